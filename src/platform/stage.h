@@ -79,6 +79,7 @@ class Stage {
   // Debug-level traces of safe no-ops (missing labels, children, classes).
   void setTraceSink(std::function<void(std::string_view)> sink) { trace_ = std::move(sink); }
   void trace(std::string_view msg) const;
+  bool tracing() const { return static_cast<bool>(trace_); }
 
  private:
   friend class Clip;
@@ -87,7 +88,14 @@ class Stage {
   void bury(std::shared_ptr<Clip> c);
   void flushGraveyard();
   bool deliver(Clip& target, PointerEvent ev);
-  bool pressedOn(Clip& target);
+  struct Placed {
+    Clip* clip;
+    double gx;
+    double gy;
+  };
+  // Every visible clip in drawing order, with its position on the stage.
+  void drawOrder(std::vector<Placed>& out) const;
+  void endDispatch();
 
   Library* library_;
   std::shared_ptr<Clip> root_;
@@ -97,6 +105,9 @@ class Stage {
   int scriptDepth_ = 0;
   bool multiTouch_ = false;
   std::weak_ptr<Clip> pressed_;
+  std::weak_ptr<Clip> over_;
+  int dispatchDepth_ = 0;
+  bool callbacksDirty_ = false;
   std::deque<std::vector<Clip*>> scratch_;
   std::vector<std::shared_ptr<Clip>> graveyard_;
   struct Callback {
@@ -104,7 +115,7 @@ class Stage {
     std::function<void()> fn;
     bool removed;
   };
-  std::vector<Callback> callbacks_;
+  std::deque<Callback> callbacks_;  // a deque: a callback may add another while it runs
   CallbackId nextCallback_ = 1;
   ListenerId nextListener_ = 1;
   std::function<void(std::string_view)> trace_;
