@@ -76,6 +76,11 @@ TimelineBuilder& TimelineBuilder::child(std::string name, std::string className,
   return *this;
 }
 
+TimelineBuilder& TimelineBuilder::look(Look l) {
+  tl_.look = std::move(l);
+  return *this;
+}
+
 std::shared_ptr<const Timeline> TimelineBuilder::build() {
   if (tl_.frames < minFrames_) {
     if (tl_.frames > 1) throw std::logic_error(tl_.className + ": content past the last frame");
@@ -118,7 +123,11 @@ Script seq(std::vector<Script> parts) {
 // ---- Clip --------------------------------------------------------------------
 
 Clip::Clip(Stage& stage, std::shared_ptr<const Timeline> timeline)
-    : stage_(&stage), timeline_(std::move(timeline)), placed_(timeline_->children.size(), nullptr) {}
+    : width(timeline->look.width),
+      height(timeline->look.height),
+      stage_(&stage),
+      timeline_(std::move(timeline)),
+      placed_(timeline_->children.size(), nullptr) {}
 
 Clip::~Clip() = default;
 

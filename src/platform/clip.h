@@ -35,8 +35,21 @@ struct Placement {
   double y = 0;
 };
 
+// How a clip class is drawn until it has artwork: a shape of a colour and
+// size, with the caption a player reads on it ("Punch", "Taxi").
+struct Look {
+  enum class Shape { None, Rect, Frame, Circle, Bar };
+  Shape shape = Shape::None;
+  std::uint32_t color = 0x808080;
+  double width = 0;
+  double height = 0;
+  std::string caption;
+  bool showsLabel = false;  // draw the current label too (fighters)
+};
+
 struct Timeline {
   std::string className;
+  Look look;
   int frames = 1;
   std::vector<Script> scripts;                         // by frame; index 0 unused
   std::unordered_map<std::string, int> labels;         // label -> frame
@@ -68,6 +81,7 @@ class TimelineBuilder {
   TimelineBuilder& at(int offset, Script script);
   TimelineBuilder& frame(int frame, Script script);
   TimelineBuilder& child(std::string name, std::string className, int first, int last, double x = 0, double y = 0);
+  TimelineBuilder& look(Look l);
 
   // Throws std::logic_error for a second script on one frame, a duplicate
   // label, or anything placed outside the timeline.
