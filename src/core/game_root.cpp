@@ -1,0 +1,31 @@
+#include "core/game_root.h"
+
+namespace zuvo {
+
+GameRoot::GameRoot(platform::Stage& stage, platform::Services& services)
+    : platform::Clip(stage, buildRootTimeline()), services_(services), saveStore_(services.store) {}
+
+GameRoot::~GameRoot() = default;
+
+const platform::Registry<GameRoot>& GameRoot::registry() {
+  static const platform::Registry<GameRoot> reg = [] {
+    platform::Registry<GameRoot> r;
+    registerShellFields(r);
+    registerSaveRoutines(r);
+    registerTableFields(r);
+    return r;
+  }();
+  return reg;
+}
+
+std::optional<std::string> GameRoot::getField(std::string_view name) const { return registry().get(*this, name); }
+
+bool GameRoot::setField(std::string_view name, std::string_view text) { return registry().set(*this, name, text); }
+
+bool GameRoot::setElement(std::string_view name, std::size_t index, std::string_view text) {
+  return registry().setElement(*this, name, index, text);
+}
+
+bool GameRoot::callRoutine(std::string_view name) { return registry().call(*this, name); }
+
+}  // namespace zuvo

@@ -1,0 +1,46 @@
+// The table of saved keys, in load order.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/game_root.h"
+
+namespace zuvo {
+
+enum class ValueType { Flag, Int, Uint, Double, List };
+
+// What a save routine writes: the field, or a fixed value recording that
+// something has happened (SetTrue also sets the field first).
+enum class Write { Field, True, False, One, SetTrue };
+
+using SavedField = std::variant<bool GameRoot::*, std::int32_t GameRoot::*, std::uint32_t GameRoot::*,
+                                double GameRoot::*, IntList GameRoot::*>;
+
+struct SaveRoutine {
+  std::string_view name;
+  void (GameRoot::*fn)() = nullptr;
+  Write write = Write::Field;
+};
+
+struct SaveKey {
+  std::string_view key;
+  SavedField field;
+  ValueType type;
+  // Null where the loader supplies it (the hero's HP defaults to the maximum HP).
+  platform::StoreValue def;
+  // The second routine exists only for "s_robotHave".
+  std::array<SaveRoutine, 2> routines;
+};
+
+// All 67 keys.
+std::span<const SaveKey> saveKeys();
+const SaveKey& saveKey(std::string_view key);
+
+bool holdsType(ValueType type, const platform::StoreValue& v);
+
+}  // namespace zuvo

@@ -1,0 +1,46 @@
+// The save store: every saved field under its own key in the one store
+// "my_data". Saved lists are shared with the store: whatever a loaded list
+// field holds is what the next flush of any key writes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace zuvo {
+
+class GameRoot;
+struct SaveKey;
+
+class SaveStore {
+ public:
+  explicit SaveStore(platform::KeyValueStore& store) : store_(store) {}
+
+  // Writes the default under a key that is missing, null, of the wrong type
+  // or unreadable, and flushes; a list default also becomes the field.
+  void ensure(GameRoot& root, const SaveKey& row, const platform::StoreValue& def);
+  // Sets the field from the stored value; a list is mended to its length.
+  void take(GameRoot& root, const SaveKey& row);
+  void load(GameRoot& root, const SaveKey& row);
+
+  // Runs the save routine of that name: writes its key, then flushes.
+  void save(GameRoot& root, std::string_view routine);
+  // Every loaded list into the store, then the flush; a flush error is swallowed.
+  void flush(GameRoot& root);
+  void syncSharedLists(GameRoot& root);
+
+  bool shared(const SaveKey& row) const;
+
+ private:
+  // The stored value when it has the key's type, else nothing.
+  std::optional<platform::StoreValue> read(const SaveKey& row) const;
+
+  platform::KeyValueStore& store_;
+  std::vector<const SaveKey*> sharedLists_;
+};
+
+}  // namespace zuvo
