@@ -49,6 +49,10 @@ class Random {
   virtual double next() = 0;
 };
 
+// 64 random bits to [0, 1), the same on every platform: the top 53 bits
+// scaled by 2^-53, so 1.0 can never come out.
+inline double unitFromBits(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
+
 // ---- App lifecycle ------------------------------------------------------
 
 class Lifecycle {
@@ -143,35 +147,72 @@ struct StoreError : std::runtime_error {
 
 // ---- In-app purchases ------------------------------------------------------
 
+enum class TransactionState { Purchasing, Deferred, Purchased, Cancelled, Failed, Refunded, Restored, Removed, NotAllowed };
+enum class PurchaseError { ItemAlreadyOwned, UserCancelled, ResponseCancelled, Other };
+
 struct Product {
   std::string id;
   std::string title;
   std::string price;  // as the store formats it
+  std::string text;   // the record's text form; contains the product id
 };
 
 struct Purchase {
   std::string productId;
+  int quantity = 1;
+  TransactionState state = TransactionState::Purchased;
   std::string orderId;
   std::string token;
   std::string signedData;
   std::string signature;
+  std::string text;  // the record's text form; contains the product id
 };
 
-// Calls and events of the platform store's billing service. Every call
-// answers later through exactly one of its callbacks.
+enum class PurchaseEvent {
+  SetupSucceeded,
+  SetupFailed,
+  ProductsLoaded,
+  ProductsFailed,
+  ProductInvalid,
+  PurchasesUpdated,
+  PurchaseFailed,
+  ConsumeSucceeded,
+  ConsumeFailed,
+};
+
+struct PurchaseEventData {
+  PurchaseEvent type = PurchaseEvent::SetupFailed;
+  std::vector<Product> products;    // ProductsLoaded
+  std::vector<Purchase> purchases;  // PurchasesUpdated, PurchaseFailed, Consume*
+  PurchaseError error = PurchaseError::Other;  // PurchaseFailed
+  std::string message;
+};
+
+// The platform store's billing service. Calls return at once; their outcomes
+// arrive later, between frames, as events to the attached handlers.
 class Purchases {
  public:
+  using Handler = std::function<void(const PurchaseEventData&)>;
+
   virtual ~Purchases() = default;
   virtual bool supported() const = 0;
-  virtual void setup(const std::string& publicKey, std::function<void()> onSuccess,
-                     std::function<void(std::string)> onFail) = 0;
-  virtual void getProducts(const std::vector<std::string>& ids, std::function<void(std::vector<Product>)> onSuccess,
-                           std::function<void(std::string)> onFail) = 0;
-  virtual void purchase(const std::string& productId, std::function<void(Purchase)> onSuccess,
-                        std::function<void(std::string)> onCancel, std::function<void(std::string)> onFail) = 0;
-  virtual void finish(const Purchase& p, std::function<void()> onDone) = 0;
-  virtual void consume(const Purchase& p, std::function<void()> onSuccess, std::function<void(std::string)> onFail) = 0;
-  virtual void getPendingPurchases(std::function<void(std::vector<Purchase>)> onResult) = 0;
+  virtual std::string implementationName() const = 0;
+
+  // A handler is known by its name: attaching a name that is already attached
+  // to that event changes nothing.
+  virtual void attach(PurchaseEvent ev, std::string_view handler, Handler fn) = 0;
+  virtual void detach(PurchaseEvent ev, std::string_view handler) = 0;
+
+  virtual void setup(const std::string& publicKey) = 0;
+  virtual void loadProducts(const std::vector<std::string>& productIds,
+                            const std::vector<std::string>& subscriptionIds) = 0;
+  virtual void makePurchase(const std::string& productId, int quantity) = 0;
+  virtual void finishPurchase(const Purchase& p) = 0;
+  virtual void consumePurchase(const Purchase& p) = 0;
+  // Purchases of earlier runs that were never finished; answered at once.
+  virtual std::vector<Purchase> pendingPurchases() = 0;
+  virtual bool supportsOwnedPurchases() const = 0;
+  virtual void queryOwnedPurchases() = 0;
 };
 
 }  // namespace zuvo::platform

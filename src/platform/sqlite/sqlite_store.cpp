@@ -1,0 +1,333 @@
+#include "platform/sqlite/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <limits>
+
+#include "platform/store_value.h"
+
+namespace zuvo::platform {
+
+namespace {
+
+// "ZUVO": marks a file as this game's store, so a foreign database at our
+// path is told apart from a fresh one.
+constexpr int kApplicationId = 0x5A55564F;
+constexpr int kFormat = 1;
+
+enum TypeCode : int { kNull = 0, kFlag = 1, kInt = 2, kUint = 3, kDouble = 4, kList = 5 };
+
+bool damagedCode(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+void tell(const std::string& msg) { std::cerr << "zuvo: " << msg << '\n'; }
+
+// Lists are little-endian 32-bit words whatever the machine, so a store file
+// moves between devices unchanged.
+std::string encodeList(const std::vector<std::int32_t>& l) {
+  std::string out(l.size() * 4, '\0');
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    auto u = static_cast<std::uint32_t>(l[i]);
+    for (int b = 0; b < 4; ++b) out[i * 4 + b] = static_cast<char>((u >> (8 * b)) & 0xff);
+  }
+  return out;
+}
+
+std::optional<std::vector<std::int32_t>> decodeList(const void* data, int bytes) {
+  if (bytes % 4 != 0) return std::nullopt;
+  const auto* p = static_cast<const unsigned char*>(data);
+  std::vector<std::int32_t> out(static_cast<std::size_t>(bytes / 4));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    std::uint32_t u = 0;
+    for (int b = 0; b < 4; ++b) u |= static_cast<std::uint32_t>(p[i * 4 + b]) << (8 * b);
+    out[i] = static_cast<std::int32_t>(u);
+  }
+  return out;
+}
+
+// Reads one row's value; nullopt when the type code and the stored value do
+// not agree (a file edited by hand, or written by something else).
+std::optional<StoreValue> decode(sqlite3_stmt* row) {
+  int type = sqlite3_column_int(row, 1);
+  int storage = sqlite3_column_type(row, 2);
+  sqlite3_int64 i = sqlite3_column_int64(row, 2);
+  switch (type) {
+    case kNull:
+      if (storage != SQLITE_NULL) return std::nullopt;
+      return StoreValue{};
+    case kFlag:
+      if (storage != SQLITE_INTEGER || (i != 0 && i != 1)) return std::nullopt;
+      return StoreValue{i == 1};
+    case kInt:
+      if (storage != SQLITE_INTEGER || i < std::numeric_limits<std::int32_t>::min() ||
+          i > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+      return StoreValue{static_cast<std::int32_t>(i)};
+    case kUint:
+      if (storage != SQLITE_INTEGER || i < 0 || i > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+      return StoreValue{static_cast<std::uint32_t>(i)};
+    case kDouble:
+      if (storage != SQLITE_INTEGER) return std::nullopt;
+      return StoreValue{std::bit_cast<double>(static_cast<std::int64_t>(i))};
+    case kList: {
+      if (storage != SQLITE_BLOB) return std::nullopt;
+      auto l = decodeList(sqlite3_column_blob(row, 2), sqlite3_column_bytes(row, 2));
+      if (!l) return std::nullopt;
+      return StoreValue{std::move(*l)};
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+int bindValue(sqlite3_stmt* st, const StoreValue& v) {
+  int rc = sqlite3_bind_int(st, 2, static_cast<int>(v.index()));
+  if (rc != SQLITE_OK) return rc;
+  switch (v.index()) {
+    case kNull:
+      return sqlite3_bind_null(st, 3);
+    case kFlag:
+      return sqlite3_bind_int(st, 3, std::get<bool>(v) ? 1 : 0);
+    case kInt:
+      return sqlite3_bind_int64(st, 3, std::get<std::int32_t>(v));
+    case kUint:
+      return sqlite3_bind_int64(st, 3, std::get<std::uint32_t>(v));
+    case kDouble:
+      // The bit pattern, not a REAL: exact for every double, NaN included,
+      // which SQLite would otherwise store as NULL.
+      return sqlite3_bind_int64(st, 3, std::bit_cast<std::int64_t>(std::get<double>(v)));
+    default: {
+      std::string bytes = encodeList(std::get<std::vector<std::int32_t>>(v));
+      // A zero-length blob, not NULL, for an empty list.
+      return sqlite3_bind_blob(st, 3, bytes.empty() ? "" : bytes.data(), static_cast<int>(bytes.size()),
+                               SQLITE_TRANSIENT);
+    }
+  }
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(std::filesystem::path path) : path_(std::move(path)) {
+  std::error_code ec;
+  if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+
+  std::string why;
+  Opened r = open(why);
+  if (r == Opened::Damaged) {
+    moveAside(why);
+    if (movedAside_) r = open(why);
+  }
+  if (r != Opened::Ok) {
+    tell("the save store " + path_.string() + " cannot be used (" + why +
+         "); the game runs from defaults and this run's progress will not be kept");
+  }
+}
+
+SqliteStore::~SqliteStore() { close(); }
+
+void SqliteStore::close() {
+  sqlite3_finalize(upsert_);
+  upsert_ = nullptr;
+  // The last connection to close folds the log into the file and removes it.
+  sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+SqliteStore::Opened SqliteStore::open(std::string& why) {
+  values_.clear();
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  auto failed = [&](int code) {
+    why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    close();
+    values_.clear();
+    return damagedCode(code) ? Opened::Damaged : Opened::Unreachable;
+  };
+  auto damaged = [&](std::string reason) {
+    why = std::move(reason);
+    close();
+    values_.clear();
+    return Opened::Damaged;
+  };
+  if (rc != SQLITE_OK) return failed(rc);
+  sqlite3_busy_timeout(db_, 2000);
+
+  auto intPragma = [&](const char* sql, int& out) {
+    sqlite3_stmt* st = nullptr;
+    int code = sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
+    if (code == SQLITE_OK) {
+      code = sqlite3_step(st);
+      if (code == SQLITE_ROW) {
+        out = sqlite3_column_int(st, 0);
+        code = SQLITE_OK;
+      }
+    }
+    sqlite3_finalize(st);
+    return code;
+  };
+  auto textPragma = [&](const char* sql, std::string& out) {
+    sqlite3_stmt* st = nullptr;
+    int code = sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
+    if (code == SQLITE_OK) {
+      code = sqlite3_step(st);
+      if (code == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(st, 0);
+        out = t ? reinterpret_cast<const char*>(t) : "";
+        code = SQLITE_OK;
+      }
+    }
+    sqlite3_finalize(st);
+    return code;
+  };
+
+  // Nothing is written to the file before it has shown itself to be ours.
+  int appId = 0, format = 0, objects = 0;
+  if ((rc = intPragma("PRAGMA application_id", appId)) != SQLITE_OK) return failed(rc);
+  if ((rc = intPragma("PRAGMA user_version", format)) != SQLITE_OK) return failed(rc);
+  if ((rc = intPragma("SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK) return failed(rc);
+
+  const bool fresh = objects == 0 && appId == 0 && format == 0;
+  if (!fresh && appId != kApplicationId) return damaged("not a save store of this game");
+  if (!fresh && format != kFormat) return damaged("a save store of an unknown format " + std::to_string(format));
+
+  std::string check;
+  if ((rc = textPragma("PRAGMA quick_check", check)) != SQLITE_OK) return failed(rc);
+  if (check != "ok") return damaged("damaged file: " + check);
+
+  if (!fresh) {
+    sqlite3_stmt* rows = nullptr;
+    rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM store", -1, &rows, nullptr);
+    if (rc != SQLITE_OK) {
+      // Our marks on a table of the wrong shape: the file is not ours to read.
+      std::string msg = sqlite3_errmsg(db_);
+      return damagedCode(rc) || (rc & 0xff) == SQLITE_ERROR ? damaged("unexpected layout: " + msg) : failed(rc);
+    }
+    while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
+      const unsigned char* k = sqlite3_column_text(rows, 0);
+      std::string key = k ? reinterpret_cast<const char*>(k) : "";
+      if (auto v = decode(rows)) {
+        values_[key] = std::move(*v);
+      } else {
+        tell("the save store key \"" + key + "\" holds a value that cannot be read; it loads as missing");
+      }
+    }
+    sqlite3_finalize(rows);
+    if (rc != SQLITE_DONE) return failed(rc);
+  }
+
+  // Write-ahead log with a full sync at every commit: a flush is one append
+  // to the log and one fsync, where the rollback journal would write a
+  // journal, sync twice and delete it. A commit is on the disk when the flush
+  // returns; one cut off by a crash is dropped on the next open, so the file
+  // always holds a whole flush.
+  std::string mode;
+  if ((rc = textPragma("PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) return failed(rc);
+  if ((rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
+
+  if (fresh) {
+    const std::string create = "BEGIN; PRAGMA application_id=" + std::to_string(kApplicationId) +
+                               "; PRAGMA user_version=" + std::to_string(kFormat) +
+                               "; CREATE TABLE store(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+                               " WITHOUT ROWID; COMMIT;";
+    if ((rc = sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
+  }
+
+  rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO store(key, type, value) VALUES(?1, ?2, ?3)", -1, &upsert_,
+                          nullptr);
+  if (rc != SQLITE_OK) return failed(rc);
+  return Opened::Ok;
+}
+
+void SqliteStore::moveAside(const std::string& why) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path aside;
+  for (int n = 1;; ++n) {
+    aside = path_;
+    aside += ".corrupt-" + std::to_string(n);
+    if (!fs::exists(aside, ec)) break;
+  }
+  fs::rename(path_, aside, ec);
+  if (ec) {
+    tell("the save store " + path_.string() + " cannot be read (" + why + ") and could not be moved aside (" +
+         ec.message() + ")");
+    return;
+  }
+  // Its log goes with it: replayed into a fresh file it would bring the damage back.
+  for (const char* side : {"-wal", "-shm"}) {
+    fs::path from = path_, to = aside;
+    from += side;
+    to += side;
+    if (fs::exists(from, ec)) fs::rename(from, to, ec);
+  }
+  movedAside_ = aside;
+  tell("the save store " + path_.string() + " cannot be read (" + why + "); it was moved to " + aside.string() +
+       " and the game starts from defaults");
+}
+
+std::optional<StoreValue> SqliteStore::get(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+void SqliteStore::set(const std::string& key, StoreValue value) {
+  values_[key] = std::move(value);
+  dirty_.insert(key);
+}
+
+void SqliteStore::flush() {
+  if (!db_) throw StoreError("the save store " + path_.string() + " is not open");
+  // The file already holds every key that has not changed since the last
+  // flush, so writing the changed ones leaves it holding all of them.
+  if (dirty_.empty()) return;
+
+  auto fail = [&](const char* what) {
+    std::string msg = std::string(what) + ": " + sqlite3_errmsg(db_);
+    sqlite3_reset(upsert_);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw StoreError("the save store could not be written (" + msg + ")");
+  };
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) fail("begin");
+  for (const auto& key : dirty_) {
+    if (sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC) != SQLITE_OK ||
+        bindValue(upsert_, values_.at(key)) != SQLITE_OK)
+      fail("bind");
+    if (sqlite3_step(upsert_) != SQLITE_DONE) fail("write");
+    sqlite3_reset(upsert_);
+  }
+  sqlite3_clear_bindings(upsert_);
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) fail("commit");
+  dirty_.clear();
+}
+
+std::vector<std::string> SqliteStore::keys() const {
+  std::vector<std::string> out;
+  out.reserve(values_.size());
+  for (const auto& [k, v] : values_) out.push_back(k);
+  return out;
+}
+
+std::filesystem::path SqliteStore::defaultPath(const char* xdgDataHome, const char* home) {
+  std::filesystem::path base;
+  // As the XDG rules say, a relative or empty setting is ignored.
+  if (xdgDataHome && *xdgDataHome == '/') {
+    base = xdgDataHome;
+  } else if (home && *home) {
+    base = std::filesystem::path(home) / ".local" / "share";
+  } else {
+    base = ".";
+  }
+  return base / "zuvo" / "my_data.db";
+}
+
+std::filesystem::path SqliteStore::defaultPath() {
+  return defaultPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+}  // namespace zuvo::platform

@@ -1,0 +1,58 @@
+// The save store on the device: one SQLite file, read whole when it opens,
+// written in one transaction per flush.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/services.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zuvo::platform {
+
+class SqliteStore : public KeyValueStore {
+ public:
+  // Opens the file at `path`, creating it and its folder when missing. A file
+  // that is damaged or not a store of this game is moved aside (never deleted)
+  // and the store starts empty, so the game loads its defaults. A file that
+  // cannot be reached at all (no permission, a lock) is left alone: the store
+  // then starts empty and every flush fails. Both are told on stderr.
+  explicit SqliteStore(std::filesystem::path path);
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  std::optional<StoreValue> get(const std::string& key) const override;
+  void set(const std::string& key, StoreValue value) override;
+  void flush() override;
+  std::vector<std::string> keys() const override;
+
+  const std::filesystem::path& path() const { return path_; }
+  // Where a damaged file went when this store opened.
+  const std::optional<std::filesystem::path>& movedAside() const { return movedAside_; }
+  bool persistent() const { return db_ != nullptr; }
+
+  // $XDG_DATA_HOME/zuvo/my_data.db, else ~/.local/share/zuvo/my_data.db.
+  static std::filesystem::path defaultPath();
+  static std::filesystem::path defaultPath(const char* xdgDataHome, const char* home);
+
+ private:
+  enum class Opened { Ok, Damaged, Unreachable };
+  Opened open(std::string& why);
+  void close();
+  void moveAside(const std::string& why);
+
+  std::filesystem::path path_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  std::map<std::string, StoreValue> values_;
+  std::set<std::string> dirty_;  // set since the last successful flush
+  std::optional<std::filesystem::path> movedAside_;
+};
+
+}  // namespace zuvo::platform

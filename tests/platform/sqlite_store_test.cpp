@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "platform/sqlite/sqlite_store.h"
+#include "platform/store_value.h"
+#include "store_fixture.h"
+
+namespace zuvo::platform {
+namespace {
+
+using testing::readFile;
+using testing::ScratchDir;
+using testing::writeFile;
+
+// Doubles compare by their bits: NaN and -0 must come back as they went in.
+bool sameValue(const std::optional<StoreValue>& a, const StoreValue& b) {
+  if (!a || a->index() != b.index()) return false;
+  if (const auto* d = std::get_if<double>(&b)) {
+    return std::bit_cast<std::uint64_t>(std::get<double>(*a)) == std::bit_cast<std::uint64_t>(*d);
+  }
+  return *a == b;
+}
+
+using SqliteStoreTest = ScratchDir;
+
+TEST_F(SqliteStoreTest, EveryValueTypeSurvivesAReopen) {
+  const std::vector<std::pair<std::string, StoreValue>> values = {
+      {"null", StoreValue{}},
+      {"yes", true},
+      {"no", false},
+      {"int_min", std::numeric_limits<std::int32_t>::min()},
+      {"int_max", std::numeric_limits<std::int32_t>::max()},
+      {"uint_max", std::numeric_limits<std::uint32_t>::max()},
+      {"uint_zero", std::uint32_t{0}},
+      {"seventeen_digits", 0.1 + 0.2},
+      {"third", 1.0 / 3},
+      {"time", 1712345678901.25},
+      {"tiny", std::numeric_limits<double>::denorm_min()},
+      {"huge", std::numeric_limits<double>::max()},
+      {"minus_zero", -0.0},
+      {"nan", std::numeric_limits<double>::quiet_NaN()},
+      {"infinity", -std::numeric_limits<double>::infinity()},
+      {"empty_list", std::vector<std::int32_t>{}},
+      {"list", std::vector<std::int32_t>{std::numeric_limits<std::int32_t>::min(), -1, 0, 1, 0x01020304,
+                                         std::numeric_limits<std::int32_t>::max()}},
+      {"long_list", std::vector<std::int32_t>(21, 7)},
+  };
+  {
+    SqliteStore store(db_);
+    ASSERT_TRUE(store.persistent());
+    for (const auto& [k, v] : values) store.set(k, v);
+    store.flush();
+    // A key may change its type; the last write wins.
+    store.set("yes", std::int32_t{3});
+    store.set("yes", true);
+    store.set("retyped", 2.5);
+    store.flush();
+    store.set("retyped", std::vector<std::int32_t>{9});
+    store.flush();
+  }
+  SqliteStore reopened(db_);
+  EXPECT_FALSE(reopened.movedAside());
+  for (const auto& [k, v] : values) {
+    EXPECT_TRUE(sameValue(reopened.get(k), v)) << k << " came back as "
+                                               << (reopened.get(k) ? storeValueText(*reopened.get(k)) : "missing");
+  }
+  EXPECT_EQ(reopened.get("retyped"), StoreValue{std::vector<std::int32_t>{9}});
+  EXPECT_EQ(reopened.keys().size(), values.size() + 1);
+}
+
+TEST_F(SqliteStoreTest, OnlyFlushedValuesReachTheFile) {
+  {
+    SqliteStore store(db_);
+    store.set("s_coin", std::int32_t{5});
+    store.flush();
+    store.set("s_coin", std::int32_t{6});
+    store.set("s_jem", std::int32_t{1});
+  }
+  SqliteStore reopened(db_);
+  EXPECT_EQ(reopened.get("s_coin"), StoreValue{std::int32_t{5}});
+  EXPECT_FALSE(reopened.get("s_jem"));
+}
+
+std::string validStoreBytes(const std::filesystem::path& db) {
+  {
+    SqliteStore store(db);
+    for (auto& [k, v] : testing::gameLikeSave(12)) store.set(k, v);
+    // Enough rows for a table of several pages, so a cut can land inside it.
+    for (int k = 0; k < 40; ++k) store.set("s_big" + std::to_string(k), std::vector<std::int32_t>(100, k));
+    store.flush();
+  }
+  return readFile(db);
+}
+
+std::string garbage(std::size_t n) {
+  std::mt19937 gen(3);
+  std::string s(n, '\0');
+  for (auto& c : s) c = static_cast<char>(gen());
+  return s;
+}
+
+std::string foreignDatabase(const std::filesystem::path& p) {
+  sqlite3* db = nullptr;
+  sqlite3_open(p.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE notes(id INTEGER, body TEXT); INSERT INTO notes VALUES(1, 'x');", nullptr, nullptr,
+               nullptr);
+  sqlite3_close(db);
+  return readFile(p);
+}
+
+TEST_F(SqliteStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
+  const std::string valid = validStoreBytes(dir_ / "valid.db");
+  ASSERT_GE(valid.size(), 5 * 4096u) << "the save should span several pages";
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"garbage", garbage(20000)},
+      {"short garbage", garbage(40)},
+      {"truncated to half", valid.substr(0, valid.size() / 2)},
+      {"truncated inside the header", valid.substr(0, 60)},
+      {"truncated to one page", valid.substr(0, 4096)},
+      {"header cut off", valid.substr(100)},
+      {"a database of something else", foreignDatabase(dir_ / "foreign.db")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir_ / "case");
+    std::filesystem::create_directories(dir_ / "case");
+    const auto db = dir_ / "case" / "my_data.db";
+    writeFile(db, c.bytes);
+
+    ::testing::internal::CaptureStderr();
+    std::optional<SqliteStore> store(std::in_place, db);
+    std::string err = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(store->keys().empty());
+    auto aside = db;
+    aside += ".corrupt-1";
+    ASSERT_EQ(store->movedAside(), aside);
+    EXPECT_TRUE(readFile(aside) == c.bytes) << "the damaged file is kept as it was";
+    EXPECT_NE(err.find(db.string()), std::string::npos) << err;
+    EXPECT_NE(err.find("moved to " + aside.string()), std::string::npos) << err;
+
+    // The fresh store works, and reopens without complaint.
+    store->set("s_coin", std::int32_t{2});
+    store->flush();
+    store.reset();
+    SqliteStore again(db);
+    EXPECT_FALSE(again.movedAside());
+    EXPECT_EQ(again.get("s_coin"), StoreValue{std::int32_t{2}});
+  }
+}
+
+TEST_F(SqliteStoreTest, EachDamagedFileKeepsItsOwnCopy) {
+  for (int n = 1; n <= 2; ++n) {
+    writeFile(db_, "not a store " + std::to_string(n));
+    ::testing::internal::CaptureStderr();
+    SqliteStore store(db_);
+    ::testing::internal::GetCapturedStderr();
+    auto aside = db_;
+    aside += ".corrupt-" + std::to_string(n);
+    EXPECT_EQ(store.movedAside(), aside);
+    EXPECT_EQ(readFile(aside), "not a store " + std::to_string(n));
+  }
+}
+
+TEST_F(SqliteStoreTest, AnEmptyFileIsAFreshStore) {
+  writeFile(db_, "");
+  SqliteStore store(db_);
+  EXPECT_TRUE(store.persistent());
+  EXPECT_FALSE(store.movedAside());
+}
+
+TEST_F(SqliteStoreTest, AValueOfTheWrongTypeLoadsAsMissingAndTheRestLoads) {
+  {
+    SqliteStore store(db_);
+    store.set("s_coin", std::int32_t{40});
+    store.set("s_jem", std::int32_t{3});
+    store.set("s_mapLv", std::vector<std::int32_t>{1, 1, 0});
+    store.flush();
+  }
+  sqlite3* raw = nullptr;
+  sqlite3_open(db_.c_str(), &raw);
+  ASSERT_EQ(sqlite3_exec(raw,
+                         "UPDATE store SET value = 'lots' WHERE key = 's_coin';"
+                         "UPDATE store SET value = x'010203' WHERE key = 's_mapLv';",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(raw);
+
+  ::testing::internal::CaptureStderr();
+  SqliteStore store(db_);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(store.movedAside());
+  EXPECT_FALSE(store.get("s_coin"));
+  EXPECT_FALSE(store.get("s_mapLv"));
+  EXPECT_EQ(store.get("s_jem"), StoreValue{std::int32_t{3}});
+  EXPECT_NE(err.find("\"s_coin\""), std::string::npos) << err;
+
+  // The default the game then writes replaces the bad value.
+  store.set("s_coin", std::int32_t{2});
+  store.flush();
+  ::testing::internal::CaptureStderr();
+  SqliteStore reopened(db_);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(reopened.get("s_coin"), StoreValue{std::int32_t{2}});
+}
+
+TEST_F(SqliteStoreTest, AFileThatCannotBeReachedIsLeftAloneAndFlushesFail) {
+  std::filesystem::create_directories(db_);  // a folder where the file should be
+  ::testing::internal::CaptureStderr();
+  SqliteStore store(db_);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(store.persistent());
+  EXPECT_FALSE(store.movedAside());
+  EXPECT_TRUE(std::filesystem::is_directory(db_));
+  EXPECT_NE(err.find("cannot be used"), std::string::npos) << err;
+  store.set("s_coin", std::int32_t{1});
+  EXPECT_THROW(store.flush(), StoreError);
+  EXPECT_EQ(store.get("s_coin"), StoreValue{std::int32_t{1}}) << "the run goes on from memory";
+}
+
+TEST(SqliteStorePath, FollowsTheUsersDataFolder) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"/data", "/home/p", "/data/zuvo/my_data.db"},
+      {nullptr, "/home/p", "/home/p/.local/share/zuvo/my_data.db"},
+      {"", "/home/p", "/home/p/.local/share/zuvo/my_data.db"},
+      {"relative/dir", "/home/p", "/home/p/.local/share/zuvo/my_data.db"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SqliteStore::defaultPath(c.xdg, c.home), std::filesystem::path(c.path));
+  }
+}
+
+}  // namespace
+}  // namespace zuvo::platform
