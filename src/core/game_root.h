@@ -32,6 +32,11 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
 
   platform::Services& services() const { return services_; }
 
+  // Calls whose feature is not built yet land here (see core/pending.cpp):
+  // each leaves its name, so a run shows what is still missing.
+  void pending(const char* routine);
+  std::vector<std::string> pendingCalls;
+
   // Inspectable: every registered field and no-argument routine by name.
   std::optional<std::string> getField(std::string_view name) const override;
   bool setField(std::string_view name, std::string_view text) override;

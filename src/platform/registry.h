@@ -167,6 +167,10 @@ class Registry {
     return v.has_value();
   }
   static bool parseInto(Untyped& f, std::string_view t) {
+    if (t == "undefined") {
+      f = Untyped();
+      return true;
+    }
     if (!t.empty() && t.front() == '"') {
       auto v = valuetext::parseText(t);
       if (v) f = Untyped(*v);
