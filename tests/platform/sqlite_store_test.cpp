@@ -195,22 +195,38 @@ TEST_F(SqliteStoreTest, AValueOfTheWrongTypeLoadsAsMissingAndTheRestLoads) {
             SQLITE_OK);
   sqlite3_close(raw);
 
-  ::testing::internal::CaptureStderr();
-  SqliteStore store(db_);
-  std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_FALSE(store.movedAside());
-  EXPECT_FALSE(store.get("s_coin"));
-  EXPECT_FALSE(store.get("s_mapLv"));
-  EXPECT_EQ(store.get("s_jem"), StoreValue{std::int32_t{3}});
-  EXPECT_NE(err.find("\"s_coin\""), std::string::npos) << err;
+  {
+    ::testing::internal::CaptureStderr();
+    SqliteStore store(db_);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(store.movedAside());
+    EXPECT_FALSE(store.get("s_coin"));
+    EXPECT_FALSE(store.get("s_mapLv"));
+    EXPECT_EQ(store.get("s_jem"), StoreValue{std::int32_t{3}});
+    EXPECT_NE(err.find("\"s_coin\""), std::string::npos) << err;
 
-  // The default the game then writes replaces the bad value.
-  store.set("s_coin", std::int32_t{2});
-  store.flush();
+    // The default the game then writes replaces the bad value.
+    store.set("s_coin", std::int32_t{2});
+    store.flush();
+  }
   ::testing::internal::CaptureStderr();
   SqliteStore reopened(db_);
   ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(reopened.get("s_coin"), StoreValue{std::int32_t{2}});
+}
+
+TEST_F(SqliteStoreTest, AStoreInUseByAnotherGameIsLeftAlone) {
+  SqliteStore first(db_);
+  first.set("s_coin", std::int32_t{9});
+  first.flush();
+  ::testing::internal::CaptureStderr();
+  SqliteStore second(db_);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(second.persistent());
+  EXPECT_FALSE(second.movedAside());
+  EXPECT_NE(err.find("cannot be used"), std::string::npos) << err;
+  first.set("s_coin", std::int32_t{10});
+  EXPECT_NO_THROW(first.flush()) << "the first keeps its store";
 }
 
 TEST_F(SqliteStoreTest, AFileThatCannotBeReachedIsLeftAloneAndFlushesFail) {

@@ -155,7 +155,10 @@ SqliteStore::Opened SqliteStore::open(std::string& why) {
     return Opened::Damaged;
   };
   if (rc != SQLITE_OK) return failed(rc);
-  sqlite3_busy_timeout(db_, 2000);
+  // One game at a time owns its store: held for the life of the store, the
+  // lock also spares every flush its lock and unlock calls.
+  if ((rc = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    return failed(rc);
 
   auto intPragma = [&](const char* sql, int& out) {
     sqlite3_stmt* st = nullptr;
@@ -237,7 +240,8 @@ SqliteStore::Opened SqliteStore::open(std::string& why) {
     if ((rc = sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
   }
 
-  rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO store(key, type, value) VALUES(?1, ?2, ?3)", -1, &upsert_,
+  rc = sqlite3_prepare_v2(db_, "INSERT INTO store(key, type, value) VALUES(?1, ?2, ?3)"
+                          " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value", -1, &upsert_,
                           nullptr);
   if (rc != SQLITE_OK) return failed(rc);
   return Opened::Ok;
@@ -277,7 +281,16 @@ std::optional<StoreValue> SqliteStore::get(const std::string& key) const {
 }
 
 void SqliteStore::set(const std::string& key, StoreValue value) {
-  values_[key] = std::move(value);
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(key, std::move(value));
+  } else if (it->second == value && !std::holds_alternative<double>(value)) {
+    // The game puts every list back before each flush; an unchanged one
+    // costs nothing. (Doubles always count: NaN never equals itself.)
+    return;
+  } else {
+    it->second = std::move(value);
+  }
   dirty_.insert(key);
 }
 
