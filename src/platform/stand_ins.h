@@ -59,6 +59,7 @@ class ManualClock : public Clock, public Timers {
 class QueuedRandom : public Random {
  public:
   explicit QueuedRandom(std::uint64_t seed = 1) : gen_(seed) {}
+  void seed(std::uint64_t s) { gen_.seed(s); }
 
   double next() override;
   // Throws std::invalid_argument for a value outside [0, 1) or NaN: a draw

@@ -1,0 +1,408 @@
+#include "app/sim/driver.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <vector>
+
+#include "platform/registry.h"
+#include "platform/store_value.h"
+
+namespace zuvo::sim {
+
+using platform::Clip;
+using platform::ClipRef;
+namespace valuetext = platform::valuetext;
+
+const char* const kUsage =
+    "usage: zuvo-sim [--store PATH] [--os NAME] [--lang CODE] [--net on|off] [--seed N] [SCRIPT]\n"
+    "Runs the game headless on deterministic services, one command a line (from SCRIPT or stdin):\n"
+    "  tick [N] | until PATH LABEL-or-FRAME [max N]\n"
+    "  tap|press|release|slide|touch PATH | key [CODE]\n"
+    "  clock +MS | clock MS | event deactivate|activate|invoke | random V...\n"
+    "  net on|off|unsupported | links [fail|ok]\n"
+    "  get NAME | set NAME VALUE | set NAME[I] VALUE | call NAME\n"
+    "  store KEY | store KEY TYPE VALUE (TYPE: null flag int uint double list)\n"
+    "  clip PATH | tree [PATH] | sounds | expect NAME VALUE\n"
+    "NAME is a root field, or store:KEY, frame:PATH, label:PATH, playing:PATH, text:PATH:FIELD,\n"
+    "key:prevented, key:stopped, app:exits, app:awake, app:gc, app:fps, app:ticks, app:now,\n"
+    "app:multitouch, app:systemKeys, net:queries.\n";
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+// Splits off the first word; `rest` keeps everything after it, spaces and all.
+std::string_view firstWord(std::string_view s, std::string_view& rest) {
+  s = trim(s);
+  auto end = s.find_first_of(" \t");
+  rest = end == std::string_view::npos ? std::string_view{} : trim(s.substr(end));
+  return s.substr(0, end);
+}
+
+std::vector<std::string_view> words(std::string_view s) {
+  std::vector<std::string_view> out;
+  std::string_view rest;
+  for (s = trim(s); !s.empty(); s = rest) out.push_back(firstWord(s, rest));
+  return out;
+}
+
+// A '#' outside double quotes starts a comment.
+std::string_view stripComment(std::string_view line) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\\' && quoted) {
+      ++i;
+    } else if (line[i] == '"') {
+      quoted = !quoted;
+    } else if (line[i] == '#' && !quoted) {
+      return line.substr(0, i);
+    }
+  }
+  return line;
+}
+
+std::optional<std::uint64_t> count(std::string_view s) {
+  std::uint64_t v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+std::uint64_t needCount(std::string_view s, std::string_view what) {
+  auto v = count(s);
+  if (!v) throw ScriptError(std::string(what) + " must be a whole number, not \"" + std::string(s) + "\"");
+  return *v;
+}
+
+double needNumber(std::string_view s, std::string_view what) {
+  auto v = valuetext::parseNumber(s);
+  if (!v || std::isnan(*v)) throw ScriptError(std::string(what) + " must be a number, not \"" + std::string(s) + "\"");
+  return *v;
+}
+
+std::string yesNo(bool b) { return b ? "yes" : "no"; }
+
+// Printed values agree when they are the same text, the same number (NaN
+// included), lists that agree item by item, or a text and its quoted form.
+bool sameValue(std::string_view actual, std::string_view expected) {
+  if (actual == expected) return true;
+  auto a = valuetext::parseNumber(actual), e = valuetext::parseNumber(expected);
+  if (a && e) return *a == *e || (std::isnan(*a) && std::isnan(*e));
+  auto al = valuetext::parseList(actual), el = valuetext::parseList(expected);
+  if (al && el) {
+    if (al->size() != el->size()) return false;
+    for (std::size_t i = 0; i < al->size(); ++i) {
+      if (!sameValue((*al)[i], (*el)[i])) return false;
+    }
+    return true;
+  }
+  if (actual.size() >= 2 && actual.front() == '"' && actual.back() == '"') {
+    return valuetext::parseText(actual) == valuetext::parseText(expected);
+  }
+  return false;
+}
+
+}  // namespace
+
+Options parseOptions(int argc, char** argv) {
+  Options o;
+  auto value = [&](int& i) -> std::string {
+    if (i + 1 >= argc) throw UsageError(std::string(argv[i]) + " needs a value");
+    return argv[++i];
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    if (a == "--store") {
+      o.storePath = value(i);
+    } else if (a == "--os") {
+      o.os = value(i);
+    } else if (a == "--lang") {
+      o.language = value(i);
+    } else if (a == "--net") {
+      std::string v = value(i);
+      if (v != "on" && v != "off") throw UsageError("--net takes on or off, not " + v);
+      o.network = v == "on";
+    } else if (a == "--seed") {
+      std::string v = value(i);
+      auto n = count(v);
+      if (!n) throw UsageError("--seed takes a whole number, not " + v);
+      o.seed = *n;
+    } else if (a == "-h" || a == "--help") {
+      throw UsageError("");
+    } else if (a.size() > 1 && a.front() == '-') {
+      throw UsageError("unknown option " + std::string(a));
+    } else if (o.script) {
+      throw UsageError("only one script, please");
+    } else {
+      o.script = std::string(a);
+    }
+  }
+  return o;
+}
+
+Driver::Driver(const Options& opt, std::ostream& out)
+    : out_(out),
+      sqlite_(opt.storePath ? std::make_unique<platform::SqliteStore>(*opt.storePath) : nullptr),
+      services_(standIns_.services(sqlite_.get())),
+      stage_(library_) {
+  standIns_.clock.setTo(kStartMs);
+  standIns_.random.seed(opt.seed);
+  standIns_.system.settings().os = opt.os;
+  standIns_.system.settings().language = opt.language;
+  standIns_.network.setReachable(opt.network);
+  standIns_.system.onMultiTouchChange([this](bool on) { stage_.setMultiTouch(on); });
+  root_ = makeRoot(stage_, services_);
+  stage_.setRoot(root_.clip);
+}
+
+Driver::~Driver() = default;
+
+ClipRef Driver::findClip(std::string_view path) const { return stage_.find(path); }
+
+Clip& Driver::needClip(std::string_view path) const {
+  if (path.empty()) throw ScriptError("a clip path is needed");
+  ClipRef c = findClip(path);
+  if (!c) throw ScriptError("no clip at " + std::string(path));
+  return *c.get();
+}
+
+std::string Driver::clipLine(const Clip& c) const {
+  return "frame=" + std::to_string(c.currentFrame()) + " label=" + std::string(c.currentLabel()) +
+         " playing=" + yesNo(c.playing());
+}
+
+std::optional<std::string> Driver::storeText(const std::string& key) {
+  if (root_.beforeStoreRead) root_.beforeStoreRead();
+  auto v = services_.store.get(key);
+  if (!v) return std::nullopt;
+  return platform::storeValueText(*v);
+}
+
+std::optional<std::string> Driver::valueOf(std::string_view name) {
+  auto colon = name.find(':');
+  if (colon == std::string_view::npos) return root_.fields->getField(name);
+  std::string_view kind = name.substr(0, colon), arg = name.substr(colon + 1);
+  auto clip = [&]() -> const Clip& { return needClip(arg); };
+  if (kind == "store") {
+    auto v = storeText(std::string(arg));
+    return v ? *v : "missing";
+  }
+  if (kind == "frame") return std::to_string(clip().currentFrame());
+  if (kind == "label") return valuetext::quoted(std::string(clip().currentLabel()));
+  if (kind == "playing") return valuetext::flag(clip().playing());
+  if (kind == "text") {
+    auto sep = arg.rfind(':');
+    if (sep == std::string_view::npos) throw ScriptError("text: wants PATH:FIELD");
+    const Clip& c = needClip(arg.substr(0, sep));
+    const auto* t = c.findText(arg.substr(sep + 1));
+    return t ? valuetext::quoted(t->text) : "missing";
+  }
+  if (name == "key:prevented" || name == "key:stopped") {
+    if (!lastKey_) throw ScriptError("no key has been pressed yet");
+    return valuetext::flag(name == "key:prevented" ? lastKey_->defaultPrevented : lastKey_->propagationStopped);
+  }
+  if (name == "app:exits") return std::to_string(standIns_.lifecycle.exitRequests());
+  if (name == "app:awake") return valuetext::flag(standIns_.lifecycle.keepAwake());
+  if (name == "app:gc") return std::to_string(standIns_.lifecycle.gcRequests());
+  if (name == "app:fps") return valuetext::number(stage_.frameRate());
+  if (name == "app:ticks") return std::to_string(stage_.ticks());
+  if (name == "app:now") return valuetext::number(standIns_.clock.nowMs());
+  if (name == "app:multitouch") return valuetext::flag(stage_.multiTouch());
+  if (name == "app:systemKeys") return std::to_string(standIns_.system.defaultActions());
+  if (name == "net:queries") return std::to_string(standIns_.network.queries());
+  return std::nullopt;
+}
+
+void Driver::printTree(const Clip& c, int depth) const {
+  std::string line(static_cast<std::size_t>(depth) * 2, ' ');
+  line += (depth == 0 ? c.path() : c.name()) + " (" + c.className() + ") " + clipLine(c);
+  if (c.x != 0 || c.y != 0) line += " at=" + valuetext::number(c.x) + "," + valuetext::number(c.y);
+  if (!c.visible) line += " hidden";
+  if (c.alpha != 1) line += " alpha=" + valuetext::number(c.alpha);
+  for (const auto& [field, t] : c.texts()) line += " " + field + "=" + valuetext::quoted(t.text);
+  out_ << line << '\n';
+  for (const auto& child : c.children()) {
+    if (!child->removed()) printTree(*child, depth + 1);
+  }
+}
+
+void Driver::input(std::string_view cmd, std::string_view path) {
+  Clip& c = needClip(path);
+  bool taken = cmd == "tap"       ? stage_.tap(c)
+               : cmd == "press"   ? stage_.press(c)
+               : cmd == "release" ? stage_.release(c)
+               : cmd == "slide"   ? stage_.slide(c)
+                                  : stage_.touch(c);
+  if (!taken) out_ << cmd << ' ' << path << ": not taken\n";
+}
+
+void Driver::until(std::string_view args) {
+  auto w = words(args);
+  if (w.size() != 2 && !(w.size() == 4 && w[2] == "max")) throw ScriptError("until wants PATH LABEL-or-FRAME [max N]");
+  const std::string_view path = w[0], target = w[1];
+  const auto frame = count(target);
+  const std::uint64_t max = w.size() == 4 ? needCount(w[3], "max") : 10'000;
+  auto shows = [&] {
+    ClipRef c = findClip(path);
+    if (!c) return false;
+    return frame ? c->currentFrame() == static_cast<int>(*frame) : c->currentLabel() == target;
+  };
+  for (std::uint64_t i = 0; !shows(); ++i) {
+    if (i == max) {
+      ClipRef c = findClip(path);
+      throw ScriptError(std::string(path) + " did not show " + std::string(target) + " within " +
+                        std::to_string(max) + " ticks (" + (c ? clipLine(*c.get()) : std::string("no such clip")) +
+                        ")");
+    }
+    stage_.tick();
+  }
+}
+
+void Driver::run(std::string_view rawLine) {
+  std::string_view args;
+  std::string_view cmd = firstWord(stripComment(rawLine), args);
+  if (cmd.empty()) return;
+
+  if (cmd == "tick") {
+    std::uint64_t n = args.empty() ? 1 : needCount(args, "tick count");
+    for (std::uint64_t i = 0; i < n; ++i) stage_.tick();
+  } else if (cmd == "until") {
+    until(args);
+  } else if (cmd == "tap" || cmd == "press" || cmd == "release" || cmd == "slide" || cmd == "touch") {
+    input(cmd, args);
+  } else if (cmd == "key") {
+    int code = args.empty() ? platform::StandInSystem::kBackKey : static_cast<int>(needCount(args, "key code"));
+    lastKey_ = standIns_.system.fireKeyDown(code);
+    out_ << "key " << code << " prevented=" << yesNo(lastKey_->defaultPrevented)
+         << " stopped=" << yesNo(lastKey_->propagationStopped) << '\n';
+  } else if (cmd == "clock") {
+    if (args.empty()) throw ScriptError("clock wants +MS or MS");
+    if (args.front() == '+') {
+      standIns_.clock.advanceBy(needNumber(args.substr(1), "clock step"));
+    } else {
+      standIns_.clock.setTo(needNumber(args, "clock time"));
+    }
+  } else if (cmd == "event") {
+    if (args == "deactivate") {
+      standIns_.lifecycle.fireDeactivate();
+    } else if (args == "activate") {
+      standIns_.lifecycle.fireActivate();
+    } else if (args == "invoke") {
+      standIns_.lifecycle.fireInvoke();
+    } else {
+      throw ScriptError("event wants deactivate, activate or invoke");
+    }
+  } else if (cmd == "random") {
+    auto w = words(args);
+    if (w.empty()) throw ScriptError("random wants one or more draws");
+    for (auto v : w) {
+      try {
+        standIns_.random.queue(needNumber(v, "a draw"));
+      } catch (const std::invalid_argument& e) {
+        throw ScriptError(e.what());
+      }
+    }
+  } else if (cmd == "net") {
+    if (args == "on" || args == "off") {
+      standIns_.network.setSupported(true);
+      standIns_.network.setReachable(args == "on");
+    } else if (args == "unsupported") {
+      standIns_.network.setSupported(false);
+    } else {
+      throw ScriptError("net wants on, off or unsupported");
+    }
+  } else if (cmd == "links") {
+    if (args == "fail" || args == "ok") {
+      standIns_.links.setFailing(args == "fail");
+    } else if (args.empty()) {
+      for (const auto& l : standIns_.links.take()) out_ << "link " << l.url << (l.ok ? "" : " (refused)") << '\n';
+    } else {
+      throw ScriptError("links wants nothing, fail or ok");
+    }
+  } else if (cmd == "get") {
+    if (args.empty()) throw ScriptError("get wants a name");
+    auto v = valueOf(args);
+    if (!v) throw ScriptError("no field " + std::string(args));
+    out_ << args << " = " << *v << '\n';
+  } else if (cmd == "set") {
+    std::string_view value;
+    std::string_view name = firstWord(args, value);
+    if (name.empty() || value.empty()) throw ScriptError("set wants NAME VALUE");
+    bool ok;
+    if (auto open = name.find('['); open != std::string_view::npos && name.back() == ']') {
+      auto index = count(name.substr(open + 1, name.size() - open - 2));
+      if (!index) throw ScriptError("set wants NAME[I] with I a whole number");
+      ok = root_.fields->setElement(name.substr(0, open), *index, value);
+    } else {
+      ok = root_.fields->setField(name, value);
+    }
+    if (!ok) {
+      throw ScriptError("cannot set " + std::string(name) + " to " + std::string(value) +
+                        " (no such field or element, read-only, or a value of another type)");
+    }
+  } else if (cmd == "call") {
+    if (!root_.fields->callRoutine(args)) throw ScriptError("no routine " + std::string(args));
+  } else if (cmd == "store") {
+    auto w = words(args);
+    if (w.size() == 1) {
+      auto v = storeText(std::string(w[0]));
+      out_ << w[0] << (v ? " = " + *v : std::string(" missing")) << '\n';
+    } else if (w.size() >= 3) {
+      std::string_view rest;
+      firstWord(args, rest);
+      std::string_view type = firstWord(rest, rest);
+      auto v = platform::parseStoreValue(type, rest);
+      if (!v) throw ScriptError("\"" + std::string(rest) + "\" is not a " + std::string(type));
+      services_.store.set(std::string(w[0]), std::move(*v));
+      try {
+        services_.store.flush();
+      } catch (const platform::StoreError& e) {
+        throw ScriptError(e.what());
+      }
+    } else {
+      throw ScriptError("store wants KEY, or KEY TYPE VALUE");
+    }
+  } else if (cmd == "clip") {
+    Clip& c = needClip(args);
+    out_ << args << ' ' << clipLine(c) << '\n';
+  } else if (cmd == "tree") {
+    printTree(args.empty() ? needClip("root") : needClip(args), 0);
+  } else if (cmd == "sounds") {
+    for (const auto& l : standIns_.sound.takeLog()) out_ << "sound " << l << '\n';
+  } else if (cmd == "expect") {
+    std::string_view expected;
+    std::string_view name = firstWord(args, expected);
+    if (name.empty() || expected.empty()) throw ScriptError("expect wants NAME VALUE");
+    auto actual = valueOf(name);
+    if (!actual) throw ScriptError("no field " + std::string(name));
+    if (!sameValue(*actual, expected)) {
+      throw ScriptError("expected " + std::string(name) + " = " + std::string(expected) + ", but it is " + *actual);
+    }
+  } else {
+    throw ScriptError("unknown command " + std::string(cmd));
+  }
+}
+
+int Driver::runScript(std::istream& in, std::string_view scriptName, std::ostream& err) {
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    try {
+      run(line);
+    } catch (const std::exception& e) {
+      out_.flush();
+      err << scriptName << ':' << n << ": " << e.what() << '\n';
+      err << "  in: " << trim(line) << '\n';
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace zuvo::sim

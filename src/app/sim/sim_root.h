@@ -1,0 +1,26 @@
+// The state root the headless driver runs, made in one place so the demo can
+// give way to the game without the driver noticing.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/clip.h"
+#include "platform/services.h"
+#include "platform/stage.h"
+
+namespace zuvo::sim {
+
+struct SimRoot {
+  std::shared_ptr<platform::Clip> clip;
+  platform::Inspectable* fields = nullptr;
+  // Run before the driver reads the store, for a root that holds some of
+  // the store's content in its own fields until the next flush.
+  std::function<void()> beforeStoreRead;
+};
+
+// Defines the root's clip classes in the stage's library and makes the root;
+// the driver puts it on the stage.
+SimRoot makeRoot(platform::Stage& stage, platform::Services& services);
+
+}  // namespace zuvo::sim

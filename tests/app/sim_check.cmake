@@ -1,0 +1,23 @@
+# What a passing script cannot show: a failing one exits non-zero and names
+# its line (MODE fails, EXPECT the text), and a run prints the same twice
+# (MODE same).
+execute_process(COMMAND ${SIM} ${SCRIPT} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(MODE STREQUAL "fails")
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "${SCRIPT} passed, but it should fail")
+  endif()
+  string(FIND "${err}" "${EXPECT}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the error does not say \"${EXPECT}\":\n${err}")
+  endif()
+elseif(MODE STREQUAL "same")
+  execute_process(COMMAND ${SIM} ${SCRIPT} RESULT_VARIABLE rc2 OUTPUT_VARIABLE out2 ERROR_VARIABLE err2)
+  if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0)
+    message(FATAL_ERROR "${SCRIPT} failed:\n${err}")
+  endif()
+  if(NOT out STREQUAL out2)
+    message(FATAL_ERROR "two runs of ${SCRIPT} printed different output:\n${out}\n---\n${out2}")
+  endif()
+else()
+  message(FATAL_ERROR "MODE must be fails or same")
+endif()
