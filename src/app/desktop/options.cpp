@@ -1,0 +1,79 @@
+#include "app/desktop/options.h"
+
+#include <cctype>
+#include <charconv>
+#include <set>
+
+namespace zuvo::desktop {
+
+namespace {
+
+std::optional<int> wholeNumber(const std::string& s, int lo, int hi) {
+  int v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc{} || end != s.data() + s.size() || v < lo || v > hi) return std::nullopt;
+  return v;
+}
+
+// "en", "ja", "zh-CN": letters, optionally a dash and a region.
+bool languageCode(const std::string& s) {
+  if (s.size() < 2 || s.size() > 16) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (!std::isalpha(static_cast<unsigned char>(c)) && !(c == '-' && i > 0 && i + 1 < s.size())) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string usage() {
+  return "usage: zuvo [--store PATH] [--lang CODE] [--fps N] [--screenshot FILE --frames N] [--help]\n"
+         "  --store PATH       the save file (default: the user's data directory)\n"
+         "  --lang CODE        the device language the game sees, as \"en\" or \"zh-TW\"\n"
+         "  --fps N            the frame rate at start, 1 to 240 (the game may change it)\n"
+         "  --screenshot FILE  run --frames N frames without showing a window, save a PNG, exit\n"
+         "  --frames N         1 to 100000\n"
+         "  --help             this text\n";
+}
+
+Parsed parseOptions(const std::vector<std::string>& args) {
+  Options o;
+  std::set<std::string> seen;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      continue;
+    }
+    if (a != "--store" && a != "--lang" && a != "--fps" && a != "--screenshot" && a != "--frames") {
+      return {std::nullopt, "unknown option: " + a};
+    }
+    if (!seen.insert(a).second) return {std::nullopt, a + " given twice"};
+    if (i + 1 >= args.size()) return {std::nullopt, a + " needs a value"};
+    const std::string& v = args[++i];
+    if (a == "--store") {
+      if (v.empty()) return {std::nullopt, "--store needs a path"};
+      o.store = v;
+    } else if (a == "--lang") {
+      if (!languageCode(v)) return {std::nullopt, "--lang needs a language code such as en or zh-TW, not \"" + v + "\""};
+      o.language = v;
+    } else if (a == "--fps") {
+      o.fps = wholeNumber(v, 1, 240);
+      if (!o.fps) return {std::nullopt, "--fps needs a whole number from 1 to 240, not \"" + v + "\""};
+    } else if (a == "--screenshot") {
+      if (v.empty()) return {std::nullopt, "--screenshot needs a file name"};
+      o.screenshot = v;
+    } else {
+      auto n = wholeNumber(v, 1, 100000);
+      if (!n) return {std::nullopt, "--frames needs a whole number from 1 to 100000, not \"" + v + "\""};
+      o.frames = *n;
+    }
+  }
+  if (!o.help && o.screenshot.empty() != (o.frames == 0)) {
+    return {std::nullopt, "--screenshot and --frames go together"};
+  }
+  return {o, ""};
+}
+
+}  // namespace zuvo::desktop

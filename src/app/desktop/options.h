@@ -1,0 +1,27 @@
+// The desktop program's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zuvo::desktop {
+
+struct Options {
+  std::string store;  // empty: the user's data directory
+  std::string language;  // empty: the system's
+  std::optional<int> fps;
+  std::string screenshot;
+  int frames = 0;
+  bool help = false;
+};
+
+struct Parsed {
+  std::optional<Options> options;
+  std::string error;  // why not, for the user
+};
+
+Parsed parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace zuvo::desktop
