@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/desktop/options.h"
-#include "app/desktop/preview_root.h"
+#include "app/sim/sim_root.h"
 #include "platform/host.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/event_router.h"
@@ -95,7 +95,8 @@ int run(const Options& opts) {
   Stage stage(library);
   system.onMultiTouchChange([&stage](bool on) { stage.setMultiTouch(on); });
   if (opts.fps) stage.setFrameRate(*opts.fps);
-  auto root = makePreviewRoot(stage, services);
+  sim::SimRoot root = sim::makeRoot(stage, services);
+  stage.setRoot(root.clip);
 
   Renderer renderer(sdl.renderer, kFont, kStageW, kStageH);
   EventRouter router(stage, system, lifecycle, [&sdl] {
