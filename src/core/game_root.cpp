@@ -13,7 +13,7 @@ const platform::Registry<GameRoot>& GameRoot::registry() {
     registerShellFields(r);
     registerSaveRoutines(r);
     registerTableFields(r);
-    registerAudio(r);
+    registerOpponentFields(r);
     r.field("pendingCalls", &GameRoot::pendingCalls);
     return r;
   }();

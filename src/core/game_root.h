@@ -10,10 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "core/audio_players.h"
 #include "core/save_store.h"
 #include "platform/clip.h"
 #include "platform/numbers.h"
@@ -177,6 +175,13 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   static constexpr std::uint32_t f_hp = 24, f_at = 11, f_df = 6;
   static constexpr double rate_hp = 2.6, rate_at = 1.6, rate_df = 1.2;
   static constexpr double gard1 = 2, gard2 = 4;
+  // Hero stats from the level, and what the current opponent takes off the hero.
+  void setStatus();
+  void dmgH();
+  void dmg_h_hp();
+  void dmg_h_hp1();
+  void dmg_h_hp2();
+  void dmg_h_b();
 
   // ---- 9. Current opponent -------------------------------------------------------
   std::int32_t mhp_e = 0, at_e = 0, df_e = 0, cash = 0, ty_e = 0, hard_e = 0, fi = 0, gy = 0, nhp_e = 0;
@@ -187,6 +192,36 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   bool bossjudge = false;
   std::int32_t eAtkR = 0;
   bool no_e = false, no_b = false;
+  // Opponent set-ups: regular enemies by record, the stage boss, the boxes.
+  void setE1(); void setE2(); void setE3(); void setE4(); void setE5(); void setE6(); void setE7();
+  void setE8(); void setE9(); void setE10(); void setE11(); void setE12(); void setE13(); void setE14();
+  void setE15(); void setE16(); void setE17(); void setE18(); void setE19(); void setE20(); void setE21();
+  void setE22(); void setE23(); void setE24(); void setE25(); void setE26(); void setE27(); void setE28();
+  void strongly();
+  void setB();
+  void setT1();
+  void setT2();
+  void setT3();
+  void setBash();
+  void hp_e_set();
+  // Defeat steps, run on three consecutive frames of every defeat.
+  void dE1();
+  void dE2();
+  void dE3();
+  // Encounter draw of the stage's table.
+  void setEneStage();
+  void setEnemy1(); void setEnemy2(); void setEnemy3(); void setEnemy4(); void setEnemy5();
+  void setEnemy6(); void setEnemy7(); void setEnemy8(); void setEnemy9(); void setEnemy11();
+  // Attack pickers, one per opponent, chosen by ccc.
+  void eAtk();
+  void eAtk1(); void eAtk2(); void eAtk3(); void eAtk4(); void eAtk5(); void eAtk6(); void eAtk7();
+  void eAtk8(); void eAtk9(); void eAtk10(); void eAtk11(); void eAtk12(); void eAtk13(); void eAtk14();
+  void eAtk15(); void eAtk16(); void eAtk17(); void eAtk18(); void eAtk19(); void eAtk20(); void eAtk21();
+  void eAtk22(); void eAtk23(); void eAtk24(); void eAtk25(); void eAtk26(); void eAtk27(); void eAtk28();
+  void bAtk2(); void bAtk3(); void bAtk4(); void bAtk5(); void bAtk6(); void bAtk7(); void bAtk8(); void bAtk9();
+  // Scouter blanks.
+  void noE();
+  void onE();
 
   // ---- 10. Stage run -------------------------------------------------------------
   std::int32_t nowPosition = 0, stageNum = 0, stageDepth = 0, boxNum = 0, tBox = 0;
@@ -195,6 +230,7 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::string downString, rankString;
   std::int32_t stage_n = 0;
   bool noget = false, taxitap = false, heritap = false;
+  void down_e_Num();
 
   // ---- 11. Fight input and combo ---------------------------------------------------
   std::string atk_p, atk_k;
@@ -225,6 +261,7 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::string lvab;
   Untyped dmageNum;
   std::optional<platform::ColorOffset> colorE;
+  void dmgE();
 
   // ---- 14. Special gauges --------------------------------------------------------------------
   std::int32_t u_p = 0, d_p = 0;
@@ -239,6 +276,7 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   double bar_size_e = kNaN, bar_size_h = kNaN, bar_size_l = kNaN, bar_size_car = kNaN;
   double lv_up_exp = kNaN;
   bool lavelupcheck = false, wakuB = false;
+  void setBar_h();
 
   // ---- 17. Town, materials and robot ---------------------------------------------------------------
   std::int32_t p_car = 0, p_taxi = 0;
@@ -250,6 +288,7 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::string ssn;
   double mansionNum = kNaN, makimonoNum = kNaN, nowLboItem = kNaN;
   double checkMtMenu = kNaN;
+  void foodCt();
 
   // ---- 18. Car smash ----------------------------------------------------------------------------------
   std::int32_t carLv = 0, carReNum = 0;
@@ -258,6 +297,7 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::int32_t carReMax = 0, resaltMt1 = 0, resaltMt2 = 0, resaltMt3 = 0, sCar = 0;
   double m_chp = kNaN, n_chp = kNaN, cDmg = kNaN, carGetMt1 = kNaN, carGetMt2 = kNaN, carGetMt3 = kNaN;
   double carLastLv = kNaN;
+  void countCarReNum();
 
   // ---- 19. Items, characters and bonus totals ------------------------------------------------------------
   std::int32_t nowItem = 0, charaNum = 0;
@@ -274,6 +314,8 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::uint32_t homeCar = 0;
   std::string roomSwitch1, roomSwitch2, roomSwitch3, roomSwitch4, roomSwitch5, roomSwitch6;
   std::string homeAbBox, homeAbCash, homeAbGy2, homeAbCar, homeAbGy1, homeAbCri;
+  void cP();
+  void setItemP();
 
   // ---- 20. Skills -----------------------------------------------------------------------------------------
   IntList allP, allK, allSPp, allSPk, abLv, abP, abUp;
@@ -294,6 +336,7 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   static constexpr const char* TEST_PRODUCT_ID_2_ANDROID = "com.brelvik.zuvo_2";
   static constexpr const char* TEST_PRODUCT_ID_3_ANDROID = "com.brelvik.zuvo_3";
   static constexpr std::int32_t gem_01 = 100, gem_02 = 600, gem_03 = 6000;
+  void countGemGm();
 
   // ---- 22. Audio ------------------------------------------------------------------------------------------------
   std::uint32_t nowSe = 0, nowBgm = 0;
@@ -301,60 +344,6 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   bool bgmCheck = false;
   std::optional<platform::ChannelId> channel;
   std::uint32_t bgmACTIVATE = 0;
-
-  // Root frame 17: every sound object, both transforms at 1, bgmCheck false,
-  // then nowSeVolumeSet and nowBgmVolumeSet.
-  void makeSounds();
-  // One member per row of core/audio_players.h (defined in core/audio.cpp).
-#define ZUVO_AUDIO_SE(x) void se_play_##x();
-#define ZUVO_AUDIO_NAMED(x, s) void se_play_##x();
-#define ZUVO_AUDIO_SHORT(p, s) void p();
-#define ZUVO_AUDIO_TRACK(x, n) void bgm_##x##_play();
-  ZUVO_EFFECT_PLAYERS(ZUVO_AUDIO_SE, ZUVO_AUDIO_NAMED, ZUVO_AUDIO_SHORT, ZUVO_AUDIO_NAMED)
-  ZUVO_MUSIC_TRACKS(ZUVO_AUDIO_TRACK)
-  ZUVO_MUSIC_ONESHOTS(ZUVO_AUDIO_SE)
-#undef ZUVO_AUDIO_SE
-#undef ZUVO_AUDIO_NAMED
-#undef ZUVO_AUDIO_SHORT
-#undef ZUVO_AUDIO_TRACK
-  void bgm_stop();
-  void seON1();
-  void seON2();
-  void seON3();
-  void seOff();
-  void bgmON1();
-  void bgmON2();
-  void bgmON3();
-  void bgmOff();
-  void nowSeVolumeSet();
-  void nowBgmVolumeSet();
-  void bgmTime();  // silences everything while away (Android deactivation)
-  void bgmFade6();
-  void bgmFade5();
-  void bgmFade4();
-  void bgmFade3();
-  void bgmFade2();
-  void bgmFade1();
-  void bgmFade0();
-  // Starts track `number` (bgmACTIVATE's numbering) with its starter, as a
-  // reactivation does; false, and nothing happens, for 0 or a number of no track.
-  bool startTrack(std::uint32_t number);
-
-  // A sound object (the se_obj_ fields): the library sound it was made from.
-  struct SoundObject {
-    std::string_view sound;
-  };
-  enum class SeObject : std::uint16_t {
-#define ZUVO_AUDIO_SE(x) se_obj_##x,
-#define ZUVO_AUDIO_NAMED(x, s) se_obj_##x,
-#define ZUVO_AUDIO_SHORT(p, s) se_obj_##p,
-    ZUVO_EFFECT_PLAYERS(ZUVO_AUDIO_SE, ZUVO_AUDIO_NAMED, ZUVO_AUDIO_SHORT, ZUVO_AUDIO_SKIP2)
-#undef ZUVO_AUDIO_SE
-#undef ZUVO_AUDIO_NAMED
-#undef ZUVO_AUDIO_SHORT
-    count
-  };
-  std::vector<SoundObject> seObjects;  // by SeObject; empty until makeSounds
 
   // ---- 23. Tables and tuning constants ------------------------------------------------------------------------------
   // Filled once by fillTables (start-up frame 6), read only afterwards.
@@ -375,6 +364,16 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   IntList cashBox;
   IntList carMt1, carMt2, carMt3;
   IntList maxPosition;
+  // Opponents: eight numbers per record (base HP, attack, defence, coins,
+  // type, hardness, fever resistance, groggy resistance).
+  using EnemyRecord = IntList;
+  EnemyRecord E1, E2, E3, E4, E5, E6, E7, E8, E9, E10, E11, E12, E13, E14;
+  EnemyRecord E15, E16, E17, E18, E19, E20, E21, E22, E23, E24, E25, E26, E27, E28;
+  EnemyRecord B1, B2, B3, B4, B5, B6, B7, B8, B9;
+  // Per-stage multipliers and per-step depth additions, read at nowStage - 1.
+  std::vector<double> stgh, stga, stgd, stgc, dhp, dak, ddf, dca;
+  static constexpr std::uint32_t brate3 = 50, brate4 = 45, brate5 = 40, brate6 = 35, brate7 = 30, brate8 = 25,
+                                 brate9 = 20, brate10 = 10;
 
   static constexpr std::uint32_t healBox1 = 15, healBox2 = 9, healBox3 = 5;
   // Save defaults.
@@ -427,6 +426,6 @@ std::shared_ptr<const platform::Timeline> buildRootTimeline();
 void registerShellFields(platform::Registry<GameRoot>& reg);
 void registerSaveRoutines(platform::Registry<GameRoot>& reg);
 void registerTableFields(platform::Registry<GameRoot>& reg);
-void registerAudio(platform::Registry<GameRoot>& reg);
+void registerOpponentFields(platform::Registry<GameRoot>& reg);
 
 }  // namespace zuvo

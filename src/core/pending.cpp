@@ -14,8 +14,18 @@ void GameRoot::pending(const char* routine) {
 #define ZUVO_PENDING(name) \
   void GameRoot::name() { pending(#name); }
 
-// Enemy records and scaling rows (opponents).
-void GameRoot::fillEnemyTables() {}
+// Scouter blanks, stage run, fight damage and bars.
+ZUVO_PENDING(noE)
+ZUVO_PENDING(onE)
+ZUVO_PENDING(down_e_Num)
+ZUVO_PENDING(dmgE)
+ZUVO_PENDING(setBar_h)
+// Town, car, items and gem hooks run by the defeat steps.
+ZUVO_PENDING(foodCt)
+ZUVO_PENDING(countCarReNum)
+ZUVO_PENDING(cP)
+ZUVO_PENDING(setItemP)
+ZUVO_PENDING(countGemGm)
 
 #undef ZUVO_PENDING
 
