@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "app/desktop/options.h"
+#include "platform/sdl/desktop_services.h"
+
+namespace zuvo::desktop {
+namespace {
+
+TEST(Options, AFullCommandLineIsRead) {
+  auto p = parseOptions({"--store", "/tmp/s.db", "--lang", "zh-TW", "--fps", "30", "--screenshot", "o.png", "--frames",
+                         "120"});
+  ASSERT_TRUE(p.options) << p.error;
+  EXPECT_EQ(p.options->store, "/tmp/s.db");
+  EXPECT_EQ(p.options->language, "zh-TW");
+  EXPECT_EQ(p.options->fps, 30);
+  EXPECT_EQ(p.options->screenshot, "o.png");
+  EXPECT_EQ(p.options->frames, 120);
+
+  auto none = parseOptions({});
+  ASSERT_TRUE(none.options);
+  EXPECT_TRUE(none.options->store.empty());
+  EXPECT_FALSE(none.options->fps);
+  EXPECT_TRUE(parseOptions({"--help"}).options->help);
+}
+
+TEST(Options, BadCommandLinesAreRefusedWithAReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  } cases[] = {
+      {{"--window"}, "unknown option"},
+      {{"--fps"}, "needs a value"},
+      {{"--fps", "0"}, "--fps"},
+      {{"--fps", "26.5"}, "--fps"},
+      {{"--fps", "999"}, "--fps"},
+      {{"--fps", "-3"}, "--fps"},
+      {{"--frames", "10"}, "go together"},
+      {{"--screenshot", "a.png"}, "go together"},
+      {{"--screenshot", "a.png", "--frames", "0"}, "--frames"},
+      {{"--screenshot", "a.png", "--frames", "12x"}, "--frames"},
+      {{"--lang", "e"}, "--lang"},
+      {{"--lang", "en_US"}, "--lang"},
+      {{"--lang", "-en"}, "--lang"},
+      {{"--store", ""}, "--store"},
+      {{"--fps", "20", "--fps", "30"}, "twice"},
+  };
+  for (const auto& c : cases) {
+    auto p = parseOptions(c.args);
+    EXPECT_FALSE(p.options) << c.args[0];
+    EXPECT_NE(p.error.find(c.mentions), std::string::npos) << p.error;
+  }
+}
+
+TEST(Language, LocalesBecomeTheGamesLanguageCodes) {
+  struct Case {
+    const char *lang, *country, *want;
+  } cases[] = {
+      {"en", "US", "en"}, {"de", "", "de"},      {"zh", "TW", "zh-TW"}, {"zh", "cn", "zh-CN"},
+      {"JA", "JP", "ja"}, {"pt_BR", "", "pt"},   {"C", "", ""},         {"", "", ""},
+  };
+  for (auto c : cases) EXPECT_EQ(platform::sdl::languageFromLocale(c.lang, c.country), c.want) << c.lang;
+}
+
+}  // namespace
+}  // namespace zuvo::desktop
