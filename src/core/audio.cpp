@@ -1,5 +1,5 @@
-// Sound effects and music (Part 1.109), with the town and factory effect
-// players of Part 5.106: the sound objects, one generic effect player behind
+// Sound effects and music, with the town and factory effect
+// players: the sound objects, one generic effect player behind
 // every row of core/audio_players.h, the music channel, the volume steps and
 // the fades.
 #include <array>
@@ -216,7 +216,7 @@ void GameRoot::bgmFade2() { fade(*this, 2); }
 void GameRoot::bgmFade1() { fade(*this, 1); }
 
 // The next start only: the playing channel keeps its faded volume. Step 3
-// gives 0.2 as Part 1.109 says (Part 0.1 of piece 3 says 0.3).
+// gives 0.2 (not 0.3): the next track starts at step 3's own volume.
 void GameRoot::bgmFade0() {
   if (nowBgm < 1 || nowBgm > 3 || !bgmTrans) return;
   bgmTrans = kBgmVolume[nowBgm - 1];

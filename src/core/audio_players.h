@@ -1,4 +1,4 @@
-// The players of Part 1.109 (and the town and factory players of Part 5.106),
+// Every sound player of the game (the town and factory players first),
 // one row each, in the Part's order, so the list reads next to the Part's.
 // Each row becomes a no-argument GameRoot member, a registered routine and,
 // unless it shares one, a sound object made at root frame 17.
@@ -15,7 +15,7 @@
 
 // clang-format off
 #define ZUVO_EFFECT_PLAYERS(SE, NAMED, SHORT, SHARED)                                          \
-  /* 1. se_play_x -> se_x; the first 26 are the town and factory players of Part 5.106. */    \
+  /* 1. se_play_x -> se_x; the first 26 are the town and factory players. */              \
   SE(register) SE(horn) SE(hammer) SE(car_start) SE(car) SE(paper1) SE(paper2) SE(paper3)      \
   SE(scouter_on) SE(scouter_off) SE(heri) SE(move_heri) SE(landing) SE(ki1) SE(ki2)            \
   SE(rehome) SE(house) SE(swing) SE(onthecar) SE(door_apart) SE(door_dojo) SE(door_factory)    \

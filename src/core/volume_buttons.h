@@ -1,4 +1,4 @@
-// The eight step buttons of the town's two volume figures (Part 1.109).
+// The eight step buttons of the town's two volume figures.
 #pragma once
 
 #include "platform/stage.h"

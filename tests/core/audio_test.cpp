@@ -1,4 +1,4 @@
-// Sound effects and music (Part 1.109, with the players of Part 5.106): what
+// Sound effects and music, with the town and factory players: what
 // the sound service hears, as the stand-in logs it.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// The players of Part 1.109 as its Interfaces list them, each with the
+// The players as the design lists them, each with the
 // library sound it plays. Rule 1 is the Part's list of suffixes, copied as it
 // stands; the other rules are written out.
 std::vector<std::pair<std::string, std::string>> partPlayers() {
@@ -270,7 +270,7 @@ TEST_F(Audio, FadeTableAtStepsOneAndThree) {
     }
     EXPECT_EQ(seen, values) << routine;
     r().bgmFade0();
-    EXPECT_EQ(field("bgmTrans"), routine == std::string("bgmON1") ? "1" : "0.2");  // 0.2, as Part 1.109 holds
+    EXPECT_EQ(field("bgmTrans"), routine == std::string("bgmON1") ? "1" : "0.2");  // step 3 fades back to 0.2
   }
 }
 
@@ -341,7 +341,7 @@ TEST_F(Audio, BeforeTheFirstStartOnlyTheTransformsAreSilenced) {
   EXPECT_EQ(take(), Log{});
 }
 
-// Part 1.106's case: away during a fight with music step 3 and effect step 2.
+// Away during a fight with music step 3 and effect step 2.
 TEST_F(Audio, AwayAndBackRestartsTheFightTrackAtTheSteps) {
   r().makeSounds();
   r().bgmON3();
@@ -352,7 +352,7 @@ TEST_F(Audio, AwayAndBackRestartsTheFightTrackAtTheSteps) {
   EXPECT_EQ(field("seTrans"), "0");
   EXPECT_EQ(r().nowSe, 2u);
   EXPECT_EQ(r().nowBgm, 3u);
-  // Reactivation, as Part 1.106 does it.
+  // Reactivation, as the lifecycle does it.
   r().nowBgmVolumeSet();
   r().startTrack(r().bgmACTIVATE);
   r().nowSeVolumeSet();

@@ -1,5 +1,5 @@
 // The volume buttons, tapped through the stage inside stand-ins for the
-// town's two volume figures (Part 0.5: a person `hito` and a step panel, both
+// town's two volume figures (a person `hito` and a step panel, both
 // of frames 1 to 4, the panel holding the four buttons).
 #include <gtest/gtest.h>
 
