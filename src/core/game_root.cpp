@@ -14,6 +14,7 @@ const platform::Registry<GameRoot>& GameRoot::registry() {
     registerSaveRoutines(r);
     registerTableFields(r);
     registerOpponentFields(r);
+    registerAudio(r);
     r.field("pendingCalls", &GameRoot::pendingCalls);
     return r;
   }();

@@ -10,8 +10,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/audio_players.h"
 #include "core/save_store.h"
 #include "platform/clip.h"
 #include "platform/numbers.h"
@@ -345,6 +347,60 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::optional<platform::ChannelId> channel;
   std::uint32_t bgmACTIVATE = 0;
 
+  // Root frame 17: every sound object, both transforms at 1, bgmCheck false,
+  // then nowSeVolumeSet and nowBgmVolumeSet.
+  void makeSounds();
+  // One member per row of core/audio_players.h (defined in core/audio.cpp).
+#define ZUVO_AUDIO_SE(x) void se_play_##x();
+#define ZUVO_AUDIO_NAMED(x, s) void se_play_##x();
+#define ZUVO_AUDIO_SHORT(p, s) void p();
+#define ZUVO_AUDIO_TRACK(x, n) void bgm_##x##_play();
+  ZUVO_EFFECT_PLAYERS(ZUVO_AUDIO_SE, ZUVO_AUDIO_NAMED, ZUVO_AUDIO_SHORT, ZUVO_AUDIO_NAMED)
+  ZUVO_MUSIC_TRACKS(ZUVO_AUDIO_TRACK)
+  ZUVO_MUSIC_ONESHOTS(ZUVO_AUDIO_SE)
+#undef ZUVO_AUDIO_SE
+#undef ZUVO_AUDIO_NAMED
+#undef ZUVO_AUDIO_SHORT
+#undef ZUVO_AUDIO_TRACK
+  void bgm_stop();
+  void seON1();
+  void seON2();
+  void seON3();
+  void seOff();
+  void bgmON1();
+  void bgmON2();
+  void bgmON3();
+  void bgmOff();
+  void nowSeVolumeSet();
+  void nowBgmVolumeSet();
+  void bgmTime();  // silences everything while away (Android deactivation)
+  void bgmFade6();
+  void bgmFade5();
+  void bgmFade4();
+  void bgmFade3();
+  void bgmFade2();
+  void bgmFade1();
+  void bgmFade0();
+  // Starts track `number` (bgmACTIVATE's numbering) with its starter, as a
+  // reactivation does; false, and nothing happens, for 0 or a number of no track.
+  bool startTrack(std::uint32_t number);
+
+  // A sound object (the se_obj_ fields): the library sound it was made from.
+  struct SoundObject {
+    std::string_view sound;
+  };
+  enum class SeObject : std::uint16_t {
+#define ZUVO_AUDIO_SE(x) se_obj_##x,
+#define ZUVO_AUDIO_NAMED(x, s) se_obj_##x,
+#define ZUVO_AUDIO_SHORT(p, s) se_obj_##p,
+    ZUVO_EFFECT_PLAYERS(ZUVO_AUDIO_SE, ZUVO_AUDIO_NAMED, ZUVO_AUDIO_SHORT, ZUVO_AUDIO_SKIP2)
+#undef ZUVO_AUDIO_SE
+#undef ZUVO_AUDIO_NAMED
+#undef ZUVO_AUDIO_SHORT
+    count
+  };
+  std::vector<SoundObject> seObjects;  // by SeObject; empty until makeSounds
+
   // ---- 23. Tables and tuning constants ------------------------------------------------------------------------------
   // Filled once by fillTables (start-up frame 6), read only afterwards.
   void fillTables();
@@ -427,5 +483,6 @@ void registerShellFields(platform::Registry<GameRoot>& reg);
 void registerSaveRoutines(platform::Registry<GameRoot>& reg);
 void registerTableFields(platform::Registry<GameRoot>& reg);
 void registerOpponentFields(platform::Registry<GameRoot>& reg);
+void registerAudio(platform::Registry<GameRoot>& reg);
 
 }  // namespace zuvo
