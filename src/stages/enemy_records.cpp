@@ -156,9 +156,9 @@ namespace stages {
 void setUpEnemy(GameRoot& g, std::int32_t number) {
   if (!inside(28, number - 1)) return;
   const Record& r = g.*kEnemyFields[number - 1];
-  g.strongly();
   auto s = scalingAt(g, static_cast<std::int64_t>(g.nowStage) - 1);
   if (!s || r.size() < 8) return;
+  g.strongly();
   const double d = g.stageDepth;
   g.mhp_e = toInt(std::ceil(r[0] * s->stgh + g.sTr[0] + d * s->dhp));
   g.at_e = toInt(std::ceil(r[1] * s->stga + g.sTr[1] + d * s->dak));

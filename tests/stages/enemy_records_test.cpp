@@ -95,6 +95,11 @@ TEST(EnemyRecords, UnscaledColumnsAndComboCoins) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(bash[i], want[i]) << "bash" << i + 3;
 
   r.nowStage = 1;
+  for (int k = 1; k <= 28; ++k) {
+    ASSERT_TRUE(r.callRoutine("setE" + std::to_string(k)));
+    EXPECT_EQ(r.ty_e, k);
+    EXPECT_EQ(r.hard_e, 3);
+  }
   r.setE18();
   EXPECT_EQ(r.fi, 20);
   EXPECT_EQ(r.gy, 10);
