@@ -13,6 +13,7 @@ const platform::Registry<GameRoot>& GameRoot::registry() {
     registerShellFields(r);
     registerSaveRoutines(r);
     registerTableFields(r);
+    registerFuel(r);
     registerOpponentFields(r);
     registerAudio(r);
     r.field("pendingCalls", &GameRoot::pendingCalls);

@@ -57,6 +57,7 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   bool netWork = false;
   bool close_key_boolean = false, backKeyBoolean = false;
   double stage_w = kNaN, start_point = kNaN;
+  void netCheck();
 
   // ---- 3. Scene flow -------------------------------------------------------
   bool map_judge = false, town_judge = false, h_hp_judge = false, townHp = false;
@@ -79,6 +80,31 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   bool isEf = false;
   std::unique_ptr<platform::RepeatingTimer> timer;
   double time = kNaN;  // the countdown being shown
+  // Trips into a fight: each spends a unit, or opens the refuel pop-up.
+  void fuelMinusT();
+  void fuelMinusM();
+  void fuelMinusBoss();
+  // The meter: slide in, show at rest, slide out; each opening catches up.
+  void fuelIn();
+  void fuelSt();
+  void fuelOut();
+  void fuelOpen();
+  void startRefuel();  // the catch-up of an invoke while the clock runs
+  // Start-up frame 2 makes the clock's timer with this; it is not started.
+  void makeFuelTimer();
+  void startTimer();
+  void timerOn();
+  void timerOff();
+  void tClock();
+  void fuelPlus();
+  void refuelAll();
+  void fuelCap();
+  void fuelIcon();
+  void fuelDwon();
+  void fuelPanel1();
+  void getTimeLastfuel();
+  void fuelGem();
+  void add_fuel();
 
   // ---- 6. Saved fields not held by another group ---------------------------
   bool tutorialcheck = false;
@@ -87,6 +113,12 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::int32_t nowStage = 0, maxStage = 0;
   std::int32_t twP = 0;
   IntList dApp, sdr;
+  // Gem counter of the status panel.
+  void setJem();
+  void boundJem();
+  void noJem();
+  void wakuJ();
+  void wakuOff();
 
   // ---- 7. Save store ---------------------------------------------------------
   // One store reference stands for the per-key handles: every flush writes every key.
@@ -290,6 +322,7 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::string ssn;
   double mansionNum = kNaN, makimonoNum = kNaN, nowLboItem = kNaN;
   double checkMtMenu = kNaN;
+  void heroOut();
   void foodCt();
 
   // ---- 18. Car smash ----------------------------------------------------------------------------------
@@ -338,6 +371,11 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   static constexpr const char* TEST_PRODUCT_ID_2_ANDROID = "com.brelvik.zuvo_2";
   static constexpr const char* TEST_PRODUCT_ID_3_ANDROID = "com.brelvik.zuvo_3";
   static constexpr std::int32_t gem_01 = 100, gem_02 = 600, gem_03 = 6000;
+  void gemGet10_fuel();
+  void gemEnd_fuel();
+  void start();
+  void AdBannerOn();
+  void AdBannerOff();
   void countGemGm();
 
   // ---- 22. Audio ------------------------------------------------------------------------------------------------
@@ -482,6 +520,7 @@ std::shared_ptr<const platform::Timeline> buildRootTimeline();
 void registerShellFields(platform::Registry<GameRoot>& reg);
 void registerSaveRoutines(platform::Registry<GameRoot>& reg);
 void registerTableFields(platform::Registry<GameRoot>& reg);
+void registerFuel(platform::Registry<GameRoot>& reg);
 void registerOpponentFields(platform::Registry<GameRoot>& reg);
 void registerAudio(platform::Registry<GameRoot>& reg);
 

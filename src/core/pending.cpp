@@ -27,6 +27,21 @@ ZUVO_PENDING(cP)
 ZUVO_PENDING(setItemP)
 ZUVO_PENDING(countGemGm)
 
+// Fuel: the town hero leaves for the taxi; the refuel pop-up's gem pack.
+ZUVO_PENDING(heroOut)
+ZUVO_PENDING(gemGet10_fuel)
+ZUVO_PENDING(gemEnd_fuel)
+// The status panel, the network check, the purchase client and the ad hooks.
+ZUVO_PENDING(netCheck)
+ZUVO_PENDING(setJem)
+ZUVO_PENDING(boundJem)
+ZUVO_PENDING(noJem)
+ZUVO_PENDING(wakuJ)
+ZUVO_PENDING(wakuOff)
+ZUVO_PENDING(start)
+ZUVO_PENDING(AdBannerOn)
+ZUVO_PENDING(AdBannerOff)
+
 #undef ZUVO_PENDING
 
 }  // namespace zuvo
