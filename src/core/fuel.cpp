@@ -55,7 +55,7 @@ void catchUp(GameRoot& g, bool onInvoke) {
   if (!(g.timeDif >= 0)) {
     g.getTimeLastfuel();
     g.timeEx = GameRoot::supplyT;
-    g.timerOn();
+    if (!onInvoke) g.timerOn();
   } else if (g.timeDif > g.supplyMax) {
     panel(g).gotoAndStop("st");
     g.refuelAll();
