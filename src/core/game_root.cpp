@@ -14,6 +14,10 @@ const platform::Registry<GameRoot>& GameRoot::registry() {
     registerSaveRoutines(r);
     registerTableFields(r);
     registerFuel(r);
+    registerBattleGauges(r);
+    registerCoinCounters(r);
+    registerAdHooks(r);
+    registerStartup(r);
     registerOpponentFields(r);
     registerAudio(r);
     r.field("pendingCalls", &GameRoot::pendingCalls);

@@ -15,6 +15,8 @@
 
 #include "core/audio_players.h"
 #include "core/save_store.h"
+#include "core/settings.h"
+#include "store/ad_hooks.h"
 #include "platform/clip.h"
 #include "platform/numbers.h"
 #include "platform/registry.h"
@@ -48,6 +50,8 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
 
   // ---- 1. Containers placed in the editor --------------------------------
   platform::ClipRef stage_t, stage_i, s_b, bg_b, ehp, stw, st, fmc, pBar, kBar, icon_p, icon_k, fm, mtl, order;
+  // Ties the handles above to the containers placed on the root (start-up frame 2).
+  void connectContainers();
 
   // ---- 2. Device, links and keys -------------------------------------------
   std::string phoneLang;
@@ -57,6 +61,9 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   bool netWork = false;
   bool close_key_boolean = false, backKeyBoolean = false;
   double stage_w = kNaN, start_point = kNaN;
+  Settings settings;  // store links and the store's key, set per build
+  void handleBack(platform::KeyEvent& e);
+  bool getAndroid();
   void netCheck();
 
   // ---- 3. Scene flow -------------------------------------------------------
@@ -68,6 +75,10 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   double HpDe = kNaN, HpAc = kNaN, sthp = kNaN;
   std::int32_t hph = 0;
   static constexpr std::int32_t supplyHp = 300000;
+  void appDeactivateHandler();
+  void appActivateHandler();
+  void appInvokeEventHandler();
+  void startHph();
 
   // ---- 5. Fuel ----------------------------------------------------------------
   std::int32_t fuelNow = 0;
@@ -113,6 +124,12 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::int32_t nowStage = 0, maxStage = 0;
   std::int32_t twP = 0;
   IntList dApp, sdr;
+  // Coin and gem counters of the status panel.
+  void setCion();
+  void boundCoin();
+  void noMoney();
+  void wakuG();
+  void wakuGj();
   // Gem counter of the status panel.
   void setJem();
   void boundJem();
@@ -226,6 +243,8 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   bool bossjudge = false;
   std::int32_t eAtkR = 0;
   bool no_e = false, no_b = false;
+  void onB();
+  void setBoss();
   // Opponent set-ups: regular enemies by record, the stage boss, the boxes.
   void setE1(); void setE2(); void setE3(); void setE4(); void setE5(); void setE6(); void setE7();
   void setE8(); void setE9(); void setE10(); void setE11(); void setE12(); void setE13(); void setE14();
@@ -264,6 +283,8 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::string downString, rankString;
   std::int32_t stage_n = 0;
   bool noget = false, taxitap = false, heritap = false;
+  void setMap();
+  void setBg();
   void down_e_Num();
 
   // ---- 11. Fight input and combo ---------------------------------------------------
@@ -275,6 +296,15 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   bool stano = false;
   std::int32_t btn_bt2 = 0, btn_bt3 = 0, btn_bt4 = 0;
   static constexpr std::int32_t btn_bt1 = 1;
+  void reAtk();
+  // Stamina bar and its dimming.
+  void setStamina();
+  void combo();
+  void combo_re();
+  void setComboBg();
+  void cst();
+  void alphaOn();
+  void alphaOff();
 
   // ---- 12. Chance draws and windows ----------------------------------------------------
   std::int32_t r_num = 0, r_d = 0;
@@ -283,6 +313,7 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::string h_df;
   std::string at_e_num;
   static constexpr std::uint32_t gy_time1 = 6, gy_time2 = 4;
+  void rd();
 
   // ---- 13. Damage to the opponent ---------------------------------------------------------
   std::int32_t eD = 0, dmg_e = 0, eDmgN = 0;
@@ -301,6 +332,10 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::int32_t u_p = 0, d_p = 0;
   static constexpr std::uint32_t lNumP = 70, lNumK = 70;
   static constexpr double bar_size_pk = 80;
+  void countU();
+  void countD();
+  void setP();
+  void setK();
 
   // ---- 15. Pop-up values -----------------------------------------------------------------------
   Untyped coinNum;
@@ -310,6 +345,8 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   double bar_size_e = kNaN, bar_size_h = kNaN, bar_size_l = kNaN, bar_size_car = kNaN;
   double lv_up_exp = kNaN;
   bool lavelupcheck = false, wakuB = false;
+  void setBar_e();
+  void set_expBar();
   void setBar_h();
 
   // ---- 17. Town, materials and robot ---------------------------------------------------------------
@@ -322,6 +359,7 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::string ssn;
   double mansionNum = kNaN, makimonoNum = kNaN, nowLboItem = kNaN;
   double checkMtMenu = kNaN;
+  void add_op();
   void heroOut();
   void foodCt();
 
@@ -332,6 +370,7 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::int32_t carReMax = 0, resaltMt1 = 0, resaltMt2 = 0, resaltMt3 = 0, sCar = 0;
   double m_chp = kNaN, n_chp = kNaN, cDmg = kNaN, carGetMt1 = kNaN, carGetMt2 = kNaN, carGetMt3 = kNaN;
   double carLastLv = kNaN;
+  void setCarHp();
   void countCarReNum();
 
   // ---- 19. Items, characters and bonus totals ------------------------------------------------------------
@@ -349,6 +388,11 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::uint32_t homeCar = 0;
   std::string roomSwitch1, roomSwitch2, roomSwitch3, roomSwitch4, roomSwitch5, roomSwitch6;
   std::string homeAbBox, homeAbCash, homeAbGy2, homeAbCar, homeAbGy1, homeAbCri;
+  void charaSwitch();
+  void setAbAll();
+  void setReCarMax();
+  void setItemCharaAb();
+  void setItemAb();
   void cP();
   void setItemP();
 
@@ -356,6 +400,8 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   IntList allP, allK, allSPp, allSPk, abLv, abP, abUp;
   bool spPoss = false, skPoss = false;
   TextList skU, skD, skSP;
+  void skillOn();
+  void allSetabup();
 
   // ---- 21. Purchases ------------------------------------------------------------------------------------------
   std::string GOOGLE_PLAY_INAPP_BILLING_KEY;
@@ -371,12 +417,14 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   static constexpr const char* TEST_PRODUCT_ID_2_ANDROID = "com.brelvik.zuvo_2";
   static constexpr const char* TEST_PRODUCT_ID_3_ANDROID = "com.brelvik.zuvo_3";
   static constexpr std::int32_t gem_01 = 100, gem_02 = 600, gem_03 = 6000;
+  // Advertising hooks: the game shows no adverts, so each does nothing.
+#define ZUVO_AD_HOOK(name) void name();
+  ZUVO_AD_HOOKS(ZUVO_AD_HOOK)
+#undef ZUVO_AD_HOOK
+  void gemRewordCheck();
   void gemGet10_fuel();
   void gemEnd_fuel();
   void start();
-  void AdBannerOn();
-  void AdBannerOff();
-  void countGemGm();
 
   // ---- 22. Audio ------------------------------------------------------------------------------------------------
   std::uint32_t nowSe = 0, nowBgm = 0;
@@ -520,6 +568,10 @@ std::shared_ptr<const platform::Timeline> buildRootTimeline();
 void registerShellFields(platform::Registry<GameRoot>& reg);
 void registerSaveRoutines(platform::Registry<GameRoot>& reg);
 void registerTableFields(platform::Registry<GameRoot>& reg);
+void registerBattleGauges(platform::Registry<GameRoot>& reg);
+void registerCoinCounters(platform::Registry<GameRoot>& reg);
+void registerAdHooks(platform::Registry<GameRoot>& reg);
+void registerStartup(platform::Registry<GameRoot>& reg);
 void registerFuel(platform::Registry<GameRoot>& reg);
 void registerOpponentFields(platform::Registry<GameRoot>& reg);
 void registerAudio(platform::Registry<GameRoot>& reg);

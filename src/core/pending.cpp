@@ -15,17 +15,13 @@ void GameRoot::pending(const char* routine) {
   void GameRoot::name() { pending(#name); }
 
 // Scouter blanks, stage run, fight damage and bars.
-ZUVO_PENDING(noE)
-ZUVO_PENDING(onE)
 ZUVO_PENDING(down_e_Num)
 ZUVO_PENDING(dmgE)
-ZUVO_PENDING(setBar_h)
 // Town, car, items and gem hooks run by the defeat steps.
 ZUVO_PENDING(foodCt)
 ZUVO_PENDING(countCarReNum)
 ZUVO_PENDING(cP)
 ZUVO_PENDING(setItemP)
-ZUVO_PENDING(countGemGm)
 
 // Fuel: the town hero leaves for the taxi; the refuel pop-up's gem pack.
 ZUVO_PENDING(heroOut)
@@ -33,14 +29,30 @@ ZUVO_PENDING(gemGet10_fuel)
 ZUVO_PENDING(gemEnd_fuel)
 // The status panel, the network check, the purchase client and the ad hooks.
 ZUVO_PENDING(netCheck)
-ZUVO_PENDING(setJem)
-ZUVO_PENDING(boundJem)
-ZUVO_PENDING(noJem)
-ZUVO_PENDING(wakuJ)
-ZUVO_PENDING(wakuOff)
 ZUVO_PENDING(start)
-ZUVO_PENDING(AdBannerOn)
-ZUVO_PENDING(AdBannerOff)
+
+// Start-up and scene calls: lifecycle and the back key.
+void GameRoot::handleBack(platform::KeyEvent&) { pending("handleBack"); }
+bool GameRoot::getAndroid() { pending("getAndroid"); return true; }
+ZUVO_PENDING(appDeactivateHandler)
+ZUVO_PENDING(appActivateHandler)
+ZUVO_PENDING(appInvokeEventHandler)
+ZUVO_PENDING(startHph)
+// Start-up and scene calls: stage run, map, fight and growth.
+ZUVO_PENDING(setBoss)
+ZUVO_PENDING(setMap)
+ZUVO_PENDING(setBg)
+ZUVO_PENDING(reAtk)
+ZUVO_PENDING(rd)
+ZUVO_PENDING(setCarHp)
+ZUVO_PENDING(set_expBar)
+ZUVO_PENDING(skillOn)
+ZUVO_PENDING(charaSwitch)
+ZUVO_PENDING(allSetabup)
+ZUVO_PENDING(setAbAll)
+ZUVO_PENDING(setReCarMax)
+ZUVO_PENDING(setItemCharaAb)
+ZUVO_PENDING(setItemAb)
 
 #undef ZUVO_PENDING
 

@@ -1,12 +1,26 @@
-// The root timeline. The start-up frames (2 to 56) and the scene frames
-// (68 to 399) get their scripts here as their features arrive.
+// The root timeline: 399 frames, start-up on frames 2 to 56, the scenes after.
 #include "core/game_root.h"
+#include "core/root_frames.h"
 
 namespace zuvo {
+
+namespace {
+
+GameRoot& rootOf(platform::Clip& self) { return static_cast<GameRoot&>(self); }
+
+}  // namespace
 
 std::shared_ptr<const platform::Timeline> buildRootTimeline() {
   platform::TimelineBuilder tl("root");
   tl.frames(399);
+  for (int f : kStartupFrames) {
+    tl.frame(f, [f](platform::Clip& self) { runStartupFrame(rootOf(self), f); });
+  }
+  for (int f : kSceneFrames) {
+    tl.frame(f, [f](platform::Clip& self) { runSceneFrame(rootOf(self), f); });
+  }
+  for (const SceneLabel& l : kSceneLabels) tl.label(l.name, l.frame);
+  for (const Container& c : kContainers) tl.child(c.name, c.className, 1, 399);
   return tl.build();
 }
 

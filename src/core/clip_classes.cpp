@@ -1,0 +1,41 @@
+// The game's clip classes and its root, made in one place for every front end.
+#include "core/clip_classes.h"
+
+#include "core/fuel_clips.h"
+#include "core/game_root.h"
+#include "core/root_frames.h"
+
+namespace zuvo {
+
+void defineClipClasses(platform::Library& lib) {
+  defineStatusStandIns(lib);
+  defineOpeningStandIn(lib);
+  defineFuelClips(lib);
+  defineStagesStandIns(lib);
+  defineBattleStageStandIn(lib);
+  defineGaugeStandIns(lib);
+  defineTownStandIns(lib);
+  defineFoodMenuStandIn(lib);
+}
+
+std::shared_ptr<GameRoot> makeGameRoot(platform::Stage& stage, platform::Services& services) {
+  defineClipClasses(stage.library());
+  return std::make_shared<GameRoot>(stage, services);
+}
+
+void GameRoot::connectContainers() {
+  platform::ClipRef GameRoot::*const handles[] = {&GameRoot::bg_b,   &GameRoot::s_b,    &GameRoot::ehp,
+                                                  &GameRoot::pBar,   &GameRoot::kBar,   &GameRoot::icon_p,
+                                                  &GameRoot::icon_k, &GameRoot::stage_i, &GameRoot::order,
+                                                  &GameRoot::stage_t, &GameRoot::fm,    &GameRoot::mtl,
+                                                  &GameRoot::st,     &GameRoot::stw,    &GameRoot::fmc};
+  static_assert(std::size(handles) == std::size(kContainers));
+  for (std::size_t i = 0; i < std::size(handles); ++i) this->*handles[i] = child(kContainers[i].name);
+}
+
+void registerStartup(platform::Registry<GameRoot>& reg) {
+  reg.routine("connectContainers", &GameRoot::connectContainers);
+  reg.routine("add_op", &GameRoot::add_op);
+}
+
+}  // namespace zuvo

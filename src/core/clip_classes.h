@@ -1,0 +1,17 @@
+// Where each subsystem defines its clip classes into the library. The stand-in
+// definitions give way to the real ones as their features arrive.
+#pragma once
+
+#include "platform/stage.h"
+
+namespace zuvo {
+
+void defineStatusStandIns(platform::Library& lib);   // core: stw, st
+void defineOpeningStandIn(platform::Library& lib);   // core: op
+void defineStagesStandIns(platform::Library& lib);   // stages: bg_b, ehp, stage_i
+void defineBattleStageStandIn(platform::Library& lib);  // battle_anim: s_b
+void defineGaugeStandIns(platform::Library& lib);    // battle: pBar, kBar, icon_p, icon_k
+void defineTownStandIns(platform::Library& lib);     // town: stage_t, mtl, order
+void defineFoodMenuStandIn(platform::Library& lib);  // growth: fm
+
+}  // namespace zuvo

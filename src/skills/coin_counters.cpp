@@ -1,0 +1,78 @@
+// The coin and gem counters of the status panel: shown and saved, the gain
+// and shortage animations, and the highlight of the currency a screen takes.
+#include <string>
+
+#include "core/game_root.h"
+
+namespace zuvo {
+
+namespace {
+
+platform::ClipRef panel(const GameRoot& g) { return g.stw.child("st"); }
+
+void writeCount(const GameRoot& g, const char* holder, const char* field, std::int32_t count) {
+  // Written before the save, so the panel shows it even when the flush fails.
+  if (platform::Clip* c = panel(g).child(holder).get()) c->text(field).text = std::to_string(count);
+}
+
+void playPanel(const GameRoot& g, const char* panelLabel, const char* icon, const char* iconLabel) {
+  panel(g).gotoAndPlay(panelLabel);
+  panel(g).child(icon).gotoAndPlay(iconLabel);
+}
+
+// A lit highlight stays as it is until it has been put out.
+void light(GameRoot& g, const char* label) {
+  if (g.wakuB) return;
+  panel(g).child("waku").gotoAndStop(label);
+  g.wakuB = true;
+}
+
+}  // namespace
+
+void GameRoot::setCion() {
+  writeCount(*this, "coinmc", "coinT", coin);
+  saveCoin();
+}
+
+void GameRoot::setJem() {
+  writeCount(*this, "jemmc", "jemT", jem);
+  saveJem();
+}
+
+void GameRoot::boundCoin() { playPanel(*this, "coin_get", "i_g", "st"); }
+
+void GameRoot::boundJem() { playPanel(*this, "jem_get", "i_j", "st"); }
+
+void GameRoot::noMoney() {
+  playPanel(*this, "no_coin", "i_g", "no");
+  se_play_nomoney();
+}
+
+void GameRoot::noJem() {
+  playPanel(*this, "no_jem", "i_j", "no");
+  se_play_nomoney();
+}
+
+void GameRoot::wakuG() { light(*this, "g"); }
+
+void GameRoot::wakuJ() { light(*this, "j"); }
+
+void GameRoot::wakuGj() { light(*this, f_shopL > 3 ? "gj" : "g"); }
+
+void GameRoot::wakuOff() {
+  if (!wakuB) return;
+  panel(*this).child("waku").gotoAndStop(1);
+  wakuB = false;
+}
+
+void registerCoinCounters(platform::Registry<GameRoot>& reg) {
+  for (auto [name, fn] : {std::pair{"setCion", &GameRoot::setCion}, {"setJem", &GameRoot::setJem},
+                          {"boundCoin", &GameRoot::boundCoin}, {"boundJem", &GameRoot::boundJem},
+                          {"noMoney", &GameRoot::noMoney}, {"noJem", &GameRoot::noJem},
+                          {"wakuG", &GameRoot::wakuG}, {"wakuJ", &GameRoot::wakuJ},
+                          {"wakuGj", &GameRoot::wakuGj}, {"wakuOff", &GameRoot::wakuOff}}) {
+    reg.routine(name, fn);
+  }
+}
+
+}  // namespace zuvo

@@ -1,0 +1,31 @@
+// Stand-ins for the town stage_t, the material menu mtl and the excavator
+// order panel, until the town is built: the town's resting frames, its
+// knock-out return "hp0" and the children the scenes and shells reach.
+#include "core/clip_classes.h"
+#include "core/stand_in.h"
+
+namespace zuvo {
+
+void defineTownStandIns(platform::Library& lib) {
+  defineStandIns(lib, {
+      {.className = "stage_t_293",
+       .frames = 15,
+       .labels = {{"st", 1}, {"st2", 5}, {"hp0", 6}},
+       .children = {{"bg", "stage_t_bg"}, {"taxi", "stage_t_taxi"}, {"hero", "stage_t_hero"},
+                    {"noweat", "stage_t_noweat"}, {"gemmask", "stage_t_gemmask"}}},
+      {.className = "stage_t_bg", .children = {{"s_m", "stage_t_s_m"}, {"s_j", "stage_t_s_j"}}},
+      {.className = "stage_t_s_m", .children = {{"heri", "stage_t_heri"}}},
+      {.className = "stage_t_heri", .frames = 2},
+      {.className = "stage_t_s_j", .children = {{"gm", "stage_t_gm"}}},
+      {.className = "stage_t_gm", .frames = 2, .labels = {{"on", 1}, {"off", 2}}},
+      {.className = "stage_t_taxi", .children = {{"taxi", "stage_t_taxi_car"}}},
+      {.className = "stage_t_taxi_car", .frames = 10},
+      {.className = "stage_t_hero", .frames = 10, .labels = {{"in", 1}, {"out", 6}}},
+      {.className = "stage_t_noweat", .frames = 2, .labels = {{"on", 1}, {"off", 2}}},
+      {.className = "stage_t_gemmask", .frames = 3, .labels = {{"off", 1}, {"on", 2}}},
+      {.className = "material_menu"},
+      {.className = "orderExcavator_986"},
+  });
+}
+
+}  // namespace zuvo

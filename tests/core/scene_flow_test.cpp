@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "running_game.h"
+
+namespace zuvo {
+namespace {
+
+using test::RunningGame;
+
+// In the town at rest, then sent to a scene and run to its wait frame.
+struct Scenes : ::testing::Test {
+  RunningGame rg{RunningGame::seenOpening};
+  GameRoot& g = rg.g();
+
+  void SetUp() override { ASSERT_TRUE(rg.settle()); }
+  // Runs to the scene's wait, and on until the landings have sent it on.
+  int go(const char* label) {
+    g.pendingCalls.clear();
+    g.gotoAndPlay(label);
+    EXPECT_TRUE(rg.settle()) << label;
+    for (int i = 0; i < 40; ++i) rg.stage.tick();
+    EXPECT_TRUE(rg.settle()) << label;
+    return g.currentFrame();
+  }
+  // The meter was sent to `label` by `routine`.
+  bool meter(const char* routine, const char* label) const {
+    return !called(routine) && g.fmc.currentLabel() == label;
+  }
+  bool called(const char* routine) const {
+    return std::find(g.pendingCalls.begin(), g.pendingCalls.end(), routine) != g.pendingCalls.end();
+  }
+  const platform::StoreValue* stored(const std::string& key) {
+    auto v = rg.si.memoryStore.get(key);
+    held = v.value_or(platform::StoreValue{});
+    return v ? &held : nullptr;
+  }
+  platform::StoreValue held;
+};
+
+TEST_F(Scenes, TaxiRideIntoAFight) {
+  g.p_car = 2;
+  EXPECT_EQ(go("go_b"), 68);
+  EXPECT_FALSE(g.townHp);
+  EXPECT_EQ(g.p_car, 3);
+  EXPECT_EQ(*stored("s_p_car"), platform::StoreValue(3));
+  EXPECT_EQ(*stored("s_p_taxi"), platform::StoreValue(1));
+  EXPECT_EQ(g.p_taxi, 1);
+  EXPECT_EQ(g.ccc.rfind("e_", 0), 0u);  // a regular opponent was drawn
+  EXPECT_FALSE(called("setBoss"));
+  EXPECT_TRUE(meter("fuelOut", "f_out"));
+  EXPECT_EQ(g.stw.currentLabel(), "bt_op");
+  EXPECT_EQ(g.s_b.currentLabel(), "st");
+
+  // Only the first ride ever stores the taxi; later ones leave the key alone.
+  rg.si.memoryStore.set("s_p_taxi", 7);
+  EXPECT_EQ(go("go_t"), 286);
+  EXPECT_EQ(go("go_b"), 68);
+  EXPECT_EQ(*stored("s_p_taxi"), platform::StoreValue(7));
+}
+
+TEST_F(Scenes, TaxiBackToTownCapsTheStage) {
+  g.nowStage = 11;
+  g.bgFrame = 7;
+  g.p_car = 3;
+  EXPECT_EQ(go("go_t"), 286);
+  EXPECT_EQ(g.nowStage, 9);
+  EXPECT_EQ(*stored("s_nowStage"), platform::StoreValue(9));
+  EXPECT_EQ(g.bg_b.find("bg.bg1").currentFrame(), 7);
+  EXPECT_TRUE(g.townHp);
+  EXPECT_EQ(g.stageDepth, 0);
+  EXPECT_TRUE(meter("fuelIn", "f_in"));  // from a fight, with p_car above 2
+}
+
+TEST_F(Scenes, KnockOutReturnShowsNoMeterAndPlaysTheReturn) {
+  g.fmc.gotoAndStop(1);
+  g.h_hp_judge = true;
+  g.p_car = 3;
+  EXPECT_EQ(go("go_t0"), 286);
+  EXPECT_EQ(g.fmc.currentFrame(), 1);
+  EXPECT_FALSE(called("fuelIn") || called("fuelSt"));
+  EXPECT_EQ(g.stage_t.currentLabel(), "hp0");
+  EXPECT_FALSE(g.h_hp_judge);
+  EXPECT_TRUE(g.townHp);
+}
+
+TEST_F(Scenes, FightToMapAndBackToTown) {
+  g.stageDepth = 4;
+  EXPECT_EQ(go("go_i"), 370);
+  EXPECT_TRUE(g.map_judge);
+  EXPECT_EQ(g.stageDepth, 0);
+  EXPECT_TRUE(meter("fuelIn", "f_in"));
+  EXPECT_EQ(g.stage_i.child("stage_i").currentLabel(), "st");
+  EXPECT_EQ(g.stw.currentLabel(), "bt_end");
+
+  g.p_car = 1;  // from the map the meter shows at rest whatever p_car is
+  EXPECT_EQ(go("map_go_town"), 286);
+  EXPECT_TRUE(meter("fuelSt", "st"));
+  EXPECT_FALSE(g.map_judge);
+}
+
+TEST_F(Scenes, TownToMapLeavesTheMeterAlone) {
+  g.fmc.gotoAndStop(1);
+  EXPECT_EQ(go("town_go_map"), 370);
+  EXPECT_FALSE(called("fuelIn"));
+  EXPECT_FALSE(g.townHp);
+  EXPECT_FALSE(g.town_judge);
+  EXPECT_EQ(g.fmc.currentFrame(), 1);
+  EXPECT_EQ(g.stage_t.find("bg.s_m.heri").currentFrame(), 2);
+  EXPECT_EQ(g.stw.currentLabel(), "end");
+}
+
+TEST_F(Scenes, FlightFromTheMapLandsIntoTheFight) {
+  EXPECT_EQ(go("go_i"), 370);
+  EXPECT_EQ(go("go_i_b"), 92);  // the landing sends the root on to "s_b_i"
+  EXPECT_FALSE(g.map_judge);
+  EXPECT_TRUE(meter("fuelOut", "f_out"));
+  EXPECT_EQ(g.ccc.rfind("e_", 0), 0u);
+  EXPECT_EQ(g.stw.currentLabel(), "bt_op");
+}
+
+TEST_F(Scenes, FinalBossFlightKeepsTheMeterAndMeetsTheBoss) {
+  EXPECT_EQ(go("go_i"), 370);
+  g.fmc.gotoAndStop(1);
+  g.nowStage = g.maxStage = 10;
+  g.pendingCalls.clear();
+  g.gotoAndPlay("go_boss");
+  for (int i = 0; i < 20 && g.currentFrame() != 174; ++i) rg.stage.tick();
+  EXPECT_EQ(g.currentFrame(), 174);
+  EXPECT_EQ(g.bg_b.currentLabel(), "heriBoss");
+  for (int i = 0; i < 40; ++i) rg.stage.tick();
+  EXPECT_EQ(g.currentFrame(), 92);
+  EXPECT_EQ(g.fmc.currentFrame(), 1);
+  EXPECT_FALSE(called("fuelOut"));
+  EXPECT_TRUE(called("setBoss"));
+  EXPECT_EQ(g.ccc, "");
+}
+
+}  // namespace
+}  // namespace zuvo

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "core/settings.h"
+#include "running_game.h"
+
+namespace zuvo {
+namespace {
+
+using test::RunningGame;
+
+TEST(Startup, FirstLaunchWritesEveryKeyAndRestsUnderTheOpening) {
+  RunningGame rg;
+  ASSERT_TRUE(rg.settle());
+  GameRoot& g = rg.g();
+  EXPECT_EQ(g.currentFrame(), 56);
+  EXPECT_TRUE(g.child("op"));
+  EXPECT_EQ(g.child("op")->x, 240);
+  EXPECT_FALSE(g.tutorialcheck);
+  EXPECT_FALSE(g.townHp);
+  // 67 saved fields, every one on the device.
+  EXPECT_EQ(rg.si.memoryStore.flushedImage().size(), 67u);
+  EXPECT_EQ(rg.si.memoryStore.flushedImage().at("s_coin"), platform::StoreValue(2));
+  EXPECT_EQ(g.fuelNow, GameRoot::fuelMax);
+  EXPECT_EQ(g.supplyMax, 4505000);
+  EXPECT_EQ(g.start_point, 240);
+  EXPECT_EQ(g.etype, IntList(8, 6));
+  EXPECT_EQ(g.skU, TextList(16, ""));
+  EXPECT_EQ(g.cC, IntList(5, 0));
+  EXPECT_EQ(g.atk_p.empty(), true);  // reAtk comes with the combo steps
+  EXPECT_EQ(g.at_e_num, "p1");
+  EXPECT_EQ(g.h_df, "hit");
+  EXPECT_EQ(g.sCar, 8);
+  EXPECT_EQ(g.cDmg, 2);
+  EXPECT_EQ(g.stamina_num, 12);
+  EXPECT_EQ(g.bar_size_e, 40);
+  EXPECT_EQ(g.ehp.find("hp.bar_e")->width, 40);
+  EXPECT_EQ(g.st.child("bar_h")->width, 140);
+  EXPECT_TRUE(rg.si.system.ambientAudio());
+  EXPECT_TRUE(rg.si.system.storeExcludedFromBackup());
+  EXPECT_TRUE(g.timer);
+  // Every container stands on the root and its handle reaches it.
+  for (const Container& c : kContainers) {
+    EXPECT_TRUE(g.child(c.name)) << c.name;
+    EXPECT_EQ(g.getField(c.name), c.name);
+  }
+}
+
+TEST(Startup, LaterLaunchGoesStraightToTheTown) {
+  RunningGame rg(RunningGame::seenOpening);
+  ASSERT_TRUE(rg.settle());
+  GameRoot& g = rg.g();
+  EXPECT_EQ(g.currentFrame(), 286);
+  EXPECT_TRUE(g.townHp);
+  EXPECT_FALSE(g.child("op"));
+  EXPECT_EQ(g.stage_t.currentLabel(), "st");
+  EXPECT_EQ(g.stw.currentLabel(), "op");
+  EXPECT_EQ(g.stageDepth, 0);
+}
+
+// The offer needs the invoke notification before frame 54; without it the
+// root goes to the town even when the app was away long enough.
+TEST(Startup, HpOfferOnlyWithTheTimeAway) {
+  auto away = [](platform::MemoryStore& s) {
+    s.set("s_tutorial", true);
+    s.set("s_appOff", true);
+    s.set("s_HpDe", 1000.0);
+    s.set("s_nhp_h", 1.0);
+  };
+  {
+    RunningGame rg(away);
+    ASSERT_TRUE(rg.settle());
+    EXPECT_EQ(rg.g().currentFrame(), 286);
+  }
+  for (auto [sthp, frame] : {std::pair{150001.0, 54}, {150000.0, 286}}) {
+    RunningGame rg(away);
+    for (int i = 0; i < 10; ++i) rg.stage.tick();
+    rg.g().sthp = sthp;  // what the invoke handler sets
+    rg.g().mhp_h = 27;
+    ASSERT_TRUE(rg.settle());
+    EXPECT_EQ(rg.g().currentFrame(), frame) << sthp;
+  }
+}
+
+TEST(Startup, StoreLinksFollowTheDeviceLanguage) {
+  const Settings s;
+  for (auto [lang, country] : {std::pair{"nb", "no"}, {"zh-TW", "cn"}, {"zh-CN", "cn"}, {"en", "us"},
+                               {"ja", "jp"}, {"sv", "se"}, {"cs", "cz"}, {"en-GB", "en"}, {"xx", "en"}, {"", "en"}}) {
+    EXPECT_EQ(s.countryCode(lang), country) << lang;
+  }
+  RunningGame rg([](platform::MemoryStore&) {});
+  rg.si.system.settings().language = "nb";
+  rg.g().settings.qirnStoreId = "id42";
+  ASSERT_TRUE(rg.settle());
+  EXPECT_EQ(rg.g().phoneLang, "nb");
+  EXPECT_EQ(rg.g().p_lang, "no");
+  EXPECT_EQ(rg.g().appURL_qirn, "https://itunes.apple.com/no/app/id42");
+  EXPECT_EQ(rg.g().appURL_zuvo_review, "https://play.google.com/store/apps/details?id=com.brelvik.zuvo");
+}
+
+}  // namespace
+}  // namespace zuvo

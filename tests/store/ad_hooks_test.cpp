@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "../core/running_game.h"
+#include "store/ad_hooks.h"
+
+namespace zuvo {
+namespace {
+
+// Every hook, called at rest in the town, leaves every field, the store, the
+// sounds and the display tree as they were.
+TEST(AdHooks, ChangeNothing) {
+  test::RunningGame rg{test::RunningGame::seenOpening};
+  ASSERT_TRUE(rg.settle());
+  GameRoot& g = rg.g();
+  auto snapshot = [&] {
+    std::map<std::string, std::string> fields;
+    for (const std::string& name : GameRoot::registry().fieldNames()) fields[name] = *g.getField(name);
+    return fields;
+  };
+  const auto before = snapshot();
+  const int flushes = rg.si.memoryStore.flushes();
+  const std::size_t sounds = rg.si.sound.log().size();
+  const std::size_t children = g.children().size();
+#define ZUVO_AD_HOOK(name) EXPECT_TRUE(g.callRoutine(#name));
+  ZUVO_AD_HOOKS(ZUVO_AD_HOOK)
+#undef ZUVO_AD_HOOK
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(rg.si.memoryStore.flushes(), flushes);
+  EXPECT_EQ(rg.si.sound.log().size(), sounds);
+  EXPECT_EQ(g.children().size(), children);
+}
+
+TEST(AdHooks, RewardMarkerIsSwitchedOff) {
+  test::RunningGame rg{test::RunningGame::seenOpening};
+  ASSERT_TRUE(rg.settle());
+  rg.g().gemRewordCheck();
+  EXPECT_EQ(rg.g().stage_t.find("bg.s_j.gm").currentLabel(), "off");
+}
+
+}  // namespace
+}  // namespace zuvo
