@@ -59,6 +59,12 @@ int run(const Options& opts) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "offscreen");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "dummy");
   }
+  // A few flat shapes and text need no GPU: SDL's software renderer draws
+  // them in a fraction of the memory a GL stack takes (see docs/design.md).
+  // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment
+  // still choose otherwise.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Sdl sdl;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "zuvo: cannot open a window: %s\n", SDL_GetError());
@@ -71,7 +77,7 @@ int run(const Options& opts) {
     return 1;
   }
   SDL_SetWindowMinimumSize(sdl.window, static_cast<int>(kStageW / 2), static_cast<int>(kStageH / 2));
-  sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED);
+  sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
   if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl.renderer) {
     std::fprintf(stderr, "zuvo: cannot draw: %s\n", SDL_GetError());
