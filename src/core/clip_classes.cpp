@@ -4,12 +4,15 @@
 #include "core/fuel_clips.h"
 #include "core/game_root.h"
 #include "core/root_frames.h"
+#include "core/shell_clips.h"
 
 namespace zuvo {
 
 void defineClipClasses(platform::Library& lib) {
-  defineStatusStandIns(lib);
-  defineOpeningStandIn(lib);
+  defineStatusWindow(lib);
+  defineHpPopup(lib);
+  defineQuitDialog(lib);
+  defineOpening(lib);
   defineFuelClips(lib);
   defineStagesStandIns(lib);
   defineBattleStageStandIn(lib);

@@ -6,8 +6,6 @@
 
 namespace zuvo {
 
-void defineStatusStandIns(platform::Library& lib);   // core: stw, st
-void defineOpeningStandIn(platform::Library& lib);   // core: op
 void defineStagesStandIns(platform::Library& lib);   // stages: bg_b, ehp, stage_i
 void defineBattleStageStandIn(platform::Library& lib);  // battle_anim: s_b
 void defineGaugeStandIns(platform::Library& lib);    // battle: pBar, kBar, icon_p, icon_k

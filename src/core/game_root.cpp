@@ -20,6 +20,8 @@ const platform::Registry<GameRoot>& GameRoot::registry() {
     registerStartup(r);
     registerOpponentFields(r);
     registerAudio(r);
+    registerLifecycle(r);
+    registerBackKey(r);
     r.field("pendingCalls", &GameRoot::pendingCalls);
     return r;
   }();

@@ -65,6 +65,8 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   void handleBack(platform::KeyEvent& e);
   bool getAndroid();
   void netCheck();
+  void add_AppClose();    // the quit dialog mcapp
+  void closeKeyChange();  // its cancel re-arms the back key
 
   // ---- 3. Scene flow -------------------------------------------------------
   bool map_judge = false, town_judge = false, h_hp_judge = false, townHp = false;
@@ -79,6 +81,9 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   void appActivateHandler();
   void appInvokeEventHandler();
   void startHph();
+  void add_hph();  // the pop-up a_hph that collects the offer
+  void setHph();
+  void maxHp();
 
   // ---- 5. Fuel ----------------------------------------------------------------
   std::int32_t fuelNow = 0;
@@ -360,6 +365,7 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   double mansionNum = kNaN, makimonoNum = kNaN, nowLboItem = kNaN;
   double checkMtMenu = kNaN;
   void add_op();
+  void setAllSt();  // every read-out of the status window
   void heroOut();
   void foodCt();
 
@@ -574,6 +580,8 @@ void registerAdHooks(platform::Registry<GameRoot>& reg);
 void registerStartup(platform::Registry<GameRoot>& reg);
 void registerFuel(platform::Registry<GameRoot>& reg);
 void registerOpponentFields(platform::Registry<GameRoot>& reg);
+void registerLifecycle(platform::Registry<GameRoot>& reg);
+void registerBackKey(platform::Registry<GameRoot>& reg);
 void registerAudio(platform::Registry<GameRoot>& reg);
 
 }  // namespace zuvo

@@ -27,17 +27,11 @@ ZUVO_PENDING(setItemP)
 ZUVO_PENDING(heroOut)
 ZUVO_PENDING(gemGet10_fuel)
 ZUVO_PENDING(gemEnd_fuel)
-// The status panel, the network check, the purchase client and the ad hooks.
-ZUVO_PENDING(netCheck)
+// The purchase client.
 ZUVO_PENDING(start)
 
-// Start-up and scene calls: lifecycle and the back key.
-void GameRoot::handleBack(platform::KeyEvent&) { pending("handleBack"); }
-bool GameRoot::getAndroid() { pending("getAndroid"); return true; }
-ZUVO_PENDING(appDeactivateHandler)
-ZUVO_PENDING(appActivateHandler)
-ZUVO_PENDING(appInvokeEventHandler)
-ZUVO_PENDING(startHph)
+// The status window's refresh (town).
+ZUVO_PENDING(setAllSt)
 // Start-up and scene calls: stage run, map, fight and growth.
 ZUVO_PENDING(setBoss)
 ZUVO_PENDING(setMap)

@@ -1,0 +1,127 @@
+// The status window stw: its slides in and out with the scenes, each of which
+// refreshes every read-out as it starts, and the panel st it carries. The
+// root's own panel st is here too.
+#include <string>
+
+#include "core/clip_script.h"
+#include "core/game_root.h"
+#include "core/shell_clips.h"
+
+namespace zuvo {
+
+namespace {
+
+using platform::Clip;
+using platform::Look;
+using platform::TimelineBuilder;
+namespace sc = platform::scripts;
+
+// Root frame 7 reads the saved fields.
+constexpr int kRootLoadFrame = 7;
+
+// The window is made with the root, before the store has been read: a refresh
+// then would save zero coins and gems over the player's own.
+void refresh(Clip& self) {
+  GameRoot* g = clips::gameOf(self);
+  if (g && g->currentFrame() > kRootLoadFrame) g->setAllSt();
+}
+
+struct Slide {
+  const char* label;  // empty: a slide no scene sends the window to
+  int first;
+  int last;
+};
+// op: the town opens; end: the town closes; st: a fight comes up; bt_op and
+// bt_end: the fight's own panel opens and closes.
+constexpr Slide kSlides[] = {{"op", 2, 8},      {"end", 9, 14},     {"st", 15, 21},
+                             {"bt_op", 22, 29}, {"bt_end", 31, 37}, {"", 38, 45}};
+
+// A part that rests on frame 1 and plays each labelled stretch to its end.
+void defineStates(platform::Library& lib, const char* className, Look look, int length,
+                  std::initializer_list<const char*> labels) {
+  TimelineBuilder tl(className);
+  tl.look(look).frame(1, sc::stop());
+  int first = 2;
+  for (const char* label : labels) {
+    tl.segment(label, first, length).at(length - 1, sc::stop());
+    first += length;
+  }
+  lib.define(tl.build());
+}
+
+// Every frame holds still: the game moves these parts frame by frame.
+void defineSteps(platform::Library& lib, const char* className, Look look, int frames, const char* prefix) {
+  TimelineBuilder tl(className);
+  tl.frames(frames).look(look);
+  for (int f = 1; f <= frames; ++f) tl.segment(prefix + std::to_string(f), f, 1).at(0, sc::stop());
+  lib.define(tl.build());
+}
+
+void definePanelParts(platform::Library& lib) {
+  TimelineBuilder bar("stw_bar_h");
+  bar.look({Look::Shape::Bar, 0x40C060, 140, 8, ""});
+  lib.define(bar.build());
+
+  defineStates(lib, "stw_i_h", {Look::Shape::Circle, 0xF0C080, 22, 22, "", true}, 6, {"dmg", "st", "full"});
+  defineStates(lib, "stw_icon", {Look::Shape::Circle, 0xE0E060, 14, 14, ""}, 4, {"st", "no"});
+  defineStates(lib, "stw_waku", {Look::Shape::Frame, 0xFFD040, 70, 18, "", true}, 1, {"g", "j", "gj"});
+  // Frame 15 - stamina to 15, one input a frame; frame 15 is a turn's taps spent.
+  defineSteps(lib, "stw_combo_bar", {Look::Shape::Bar, 0x60A0F0, 80, 6, ""}, 15, "f");
+  // One frame for each stamina, 3 to 14.
+  defineSteps(lib, "stw_combo_bg", {Look::Shape::Bar, 0x304060, 80, 6, ""}, 14, "b");
+
+  TimelineBuilder count("stw_count");
+  count.look({Look::Shape::None, 0xFFFFFF, 50, 14, ""});
+  lib.define(count.build());
+}
+
+void definePanel(platform::Library& lib) {
+  TimelineBuilder panel("stw_st");
+  panel.look({Look::Shape::Rect, 0x202830, 460, 40, ""}).frame(1, sc::stop());
+  // The gain and shortage animations of a count, each resting at its end.
+  int first = 2;
+  for (const char* label : {"coin_get", "jem_get", "no_coin", "no_jem"}) {
+    panel.segment(label, first, 5).at(4, sc::stop());
+    first += 5;
+  }
+  const int last = first - 1;
+  panel.child("bar_h", "stw_bar_h", 1, last, 30, 8);
+  panel.child("i_h", "stw_i_h", 1, last, 4, 4);
+  panel.child("combo_bg", "stw_combo_bg", 1, last, 30, 24);
+  panel.child("combo_bar", "stw_combo_bar", 1, last, 30, 24);
+  panel.child("i_s", "stw_icon", 1, last, 14, 26);
+  panel.child("i_g", "stw_icon", 1, last, 250, 12);
+  panel.child("coinmc", "stw_count", 1, last, 268, 10);
+  panel.child("i_j", "stw_icon", 1, last, 350, 12);
+  panel.child("jemmc", "stw_count", 1, last, 368, 10);
+  panel.child("waku", "stw_waku", 1, last, 262, 8);
+  lib.define(panel.build());
+}
+
+}  // namespace
+
+void defineStatusWindow(platform::Library& lib) {
+  definePanelParts(lib);
+  definePanel(lib);
+
+  TimelineBuilder stw("stw_225");
+  stw.frames(45).look({Look::Shape::None, 0, 460, 40, ""});
+  stw.frame(1, sc::seq({refresh, sc::stop()}));
+  for (const Slide& s : kSlides) {
+    if (*s.label) {
+      stw.segment(s.label, s.first, s.last - s.first + 1);
+    } else {
+      stw.range(s.first, s.last - s.first + 1);
+    }
+    stw.at(0, refresh).at(s.last - s.first, sc::stop());
+  }
+  stw.child("st", "stw_st", 1, 45, 10, 0);
+  lib.define(stw.build());
+
+  // The root's own panel: the HP bar and the hero's face, sized at start-up.
+  TimelineBuilder rootPanel("root_st");
+  rootPanel.child("bar_h", "stw_bar_h", 1, 1).child("i_h", "stw_i_h", 1, 1, -26, -4);
+  lib.define(rootPanel.build());
+}
+
+}  // namespace zuvo

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "running_game.h"
+
+namespace zuvo {
+namespace {
+
+using test::RunningGame;
+
+constexpr double kNow = 1.7e12;
+
+void startAt(RunningGame& rg) { rg.si.clock.setTo(kNow); }
+
+// A launch resting in the town, the clock at kNow.
+struct Town {
+  RunningGame rg{RunningGame::seenOpening};
+  GameRoot& g = rg.g();
+  Town() {
+    startAt(rg);
+    EXPECT_TRUE(rg.settle());
+  }
+  // Leaves, stays away `ms` (negative: the clock is set back), comes back.
+  void away(double ms) {
+    rg.si.lifecycle.fireDeactivate();
+    rg.si.clock.setTo(rg.si.clock.nowMs() + ms);
+    rg.si.lifecycle.fireActivate();
+    rg.si.lifecycle.fireInvoke();
+  }
+  platform::ClipRef popup() { return g.child("a_hph"); }
+  void collect() {
+    for (int i = 0; i < 3; ++i) rg.stage.tick();
+    ASSERT_TRUE(rg.stage.tap(*popup().child("btn").get()));
+  }
+};
+
+TEST(HpOffer, TimeAwayAgainstTheRows) {
+  struct Case {
+    double away;
+    double hp;
+    std::int32_t offered;  // 0: no pop-up
+    double after;
+  };
+  const Case cases[] = {
+      {150000, 10, 0, 10},    // half a step is not enough
+      {150001, 26, 2, 27},    // capped at the maximum
+      {300000, 10, 2, 12},    // exactly one step still gives the 0.05 row
+      {300001, 10, 3, 13},
+      {3000000, 10, 25, 27},
+      {3000001, 10, 27, 27},  // all of it: 27, not 37
+      {-600000, 10, 0, 10},   // a clock set back offers nothing
+      {9000000, 27, 0, 27},   // full HP
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.away);
+    Town t;
+    t.g.nhp_h = c.hp;
+    t.away(c.away);
+    EXPECT_EQ(t.g.sthp, c.away);
+    EXPECT_EQ(t.g.hph, c.offered);
+    EXPECT_EQ(static_cast<bool>(t.popup()), c.offered > 0);
+    if (c.offered == 0) continue;
+    t.collect();
+    EXPECT_EQ(t.g.nhp_h, c.after);
+    EXPECT_EQ(t.g.hph, 0);
+    EXPECT_EQ(t.rg.si.memoryStore.flushedImage().at("s_nhp_h"), platform::StoreValue(c.after));
+    EXPECT_EQ(t.rg.si.sound.effectsPlayed("se_hph"), 1);
+  }
+}
+
+// Every row once at the first level: a share of the maximum, rounded up.
+TEST(HpOffer, RowsAtTheFirstLevel) {
+  Town t;
+  const double above[] = {3000000, 2700000, 2400000, 2100000, 1800000, 1500000,
+                          1200000, 900000,  600000,  300000,  150000};
+  const std::int32_t offer[] = {27, 25, 22, 19, 17, 14, 11, 9, 6, 3, 2};
+  t.g.appOff = true;
+  t.g.nhp_h = 1;
+  for (std::size_t i = 0; i < std::size(above); ++i) {
+    t.g.sthp = above[i] + 1;
+    t.g.startHph();
+    EXPECT_EQ(t.g.hph, offer[i]) << above[i];
+  }
+}
+
+TEST(HpOffer, SecondTapAddsNothingMore) {
+  Town t;
+  t.g.nhp_h = 5;
+  t.away(700000);  // 6
+  t.collect();
+  ASSERT_TRUE(t.rg.stage.tap(*t.popup().child("btn").get()));
+  EXPECT_EQ(t.g.nhp_h, 11);
+  EXPECT_EQ(t.rg.si.sound.effectsPlayed("se_hph"), 2);
+  // It plays on to its end, redraws the status bar and goes.
+  for (int i = 0; i < 70; ++i) t.rg.stage.tick();
+  EXPECT_FALSE(t.popup());
+  EXPECT_EQ(t.g.currentFrame(), 286);
+}
+
+// Nothing beneath the pop-up takes a tap while it shows.
+TEST(HpOffer, CoversTheScreen) {
+  Town t;
+  t.g.nhp_h = 5;
+  t.away(700000);
+  platform::Clip* below = t.g.stage_t.get();
+  ASSERT_TRUE(below);
+  EXPECT_TRUE(t.rg.stage.blocked(*below));
+  EXPECT_FALSE(t.rg.stage.blocked(*t.popup().child("btn").get()));
+}
+
+TEST(HpOffer, InvokeAwayFromTheTownOnlyMeasures) {
+  Town t;
+  t.g.gotoAndPlay("town_go_map");
+  ASSERT_TRUE(t.rg.settle());
+  ASSERT_EQ(t.g.currentFrame(), 370);
+  ASSERT_FALSE(t.g.townHp);
+  t.g.nhp_h = 5;
+  t.away(3000001);
+  EXPECT_EQ(t.g.sthp, 3000001);
+  EXPECT_EQ(t.g.hph, 0);
+  EXPECT_FALSE(t.popup());
+}
+
+TEST(HpOffer, FirstLaunchRecordsTheFirstDeactivation) {
+  RunningGame rg;
+  startAt(rg);
+  ASSERT_TRUE(rg.settle());
+  rg.si.lifecycle.fireInvoke();
+  EXPECT_TRUE(std::isnan(rg.g().sthp));
+  rg.si.clock.setTo(kNow + 5);
+  rg.si.lifecycle.fireDeactivate();
+  EXPECT_EQ(rg.si.memoryStore.flushedImage().at("s_appOff"), platform::StoreValue(true));
+  EXPECT_EQ(rg.si.memoryStore.flushedImage().at("s_HpDe"), platform::StoreValue(kNow + 5));
+}
+
+// A launch after a long time away: the launch's invoke before root frame 54
+// holds the root there under the offer, and collecting it leads to the town.
+TEST(HpOffer, AtStartUpWhenTheInvokeComesInTime) {
+  auto away = [](platform::MemoryStore& s) {
+    s.set("s_tutorial", true);
+    s.set("s_appOff", true);
+    s.set("s_HpDe", kNow - 400000);
+    s.set("s_nhp_h", 10.0);
+  };
+  {
+    RunningGame rg(away);
+    startAt(rg);
+    for (int i = 0; i < 5; ++i) rg.stage.tick();
+    rg.si.lifecycle.fireInvoke();
+    ASSERT_TRUE(rg.settle());
+    GameRoot& g = rg.g();
+    EXPECT_EQ(g.currentFrame(), 54);
+    ASSERT_TRUE(g.child("a_hph"));
+    EXPECT_EQ(g.hph, 3);
+    for (int i = 0; i < 3; ++i) rg.stage.tick();
+    ASSERT_TRUE(rg.stage.tap(*g.find("a_hph.btn").get()));
+    EXPECT_EQ(g.nhp_h, 13);
+    for (int i = 0; i < 70 && !g.townHp; ++i) rg.stage.tick();
+    EXPECT_EQ(g.currentFrame(), 286);
+    EXPECT_FALSE(g.child("a_hph"));
+  }
+  {
+    // Too late: the town comes at once, and the next invoke there makes the offer.
+    RunningGame rg(away);
+    startAt(rg);
+    ASSERT_TRUE(rg.settle());
+    EXPECT_EQ(rg.g().currentFrame(), 286);
+    rg.si.lifecycle.fireInvoke();
+    EXPECT_EQ(rg.g().hph, 3);
+    EXPECT_TRUE(rg.g().child("a_hph"));
+  }
+}
+
+struct Away {
+  Town t;
+  std::vector<std::string> sounds() { return t.rg.si.sound.takeLog(); }
+};
+
+TEST(Lifecycle, AndroidSilencesAndRestoresTheLastTrack) {
+  Away a;
+  GameRoot& g = a.t.g;
+  g.seON2();
+  g.bgmON3();
+  g.bgm_fight_play();
+  g.bgm_stop();  // stopped when leaving: it comes back all the same
+  a.sounds();
+  a.t.rg.si.lifecycle.fireDeactivate();
+  EXPECT_EQ(a.t.rg.stage.frameRate(), 0);
+  EXPECT_EQ(g.seTrans, 0);
+  EXPECT_EQ(g.bgmTrans, 0);
+  a.t.rg.si.lifecycle.fireActivate();
+  EXPECT_EQ(a.t.rg.stage.frameRate(), 26);
+  EXPECT_EQ(g.seTrans, 0.3);
+  const std::vector<std::string> log = a.sounds();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().substr(0, 36), "music bgm_fight loops=999 volume=0.2");
+}
+
+TEST(Lifecycle, ActivationEndsAGemShopPurchaseOnly) {
+  for (std::int32_t check : {1, 3, 4}) {
+    Away a;
+    GameRoot& g = a.t.g;
+    g.switchGem = true;
+    g.storeCeck = check;
+    a.t.rg.si.lifecycle.fireActivate();
+    EXPECT_FALSE(g.switchGem);
+    EXPECT_EQ(g.stage_t.child("gemmask").currentLabel(), check < 4 ? "on" : "off") << check;
+  }
+}
+
+TEST(Lifecycle, IosOnlyRecordsTheTime) {
+  RunningGame rg([](platform::MemoryStore& s) { s.set("s_tutorial", true); });
+  rg.si.system.settings().os = "iPhone OS 17";
+  startAt(rg);
+  ASSERT_TRUE(rg.settle());
+  GameRoot& g = rg.g();
+  EXPECT_FALSE(g.osAndroid);
+  g.switchGem = true;
+  rg.si.lifecycle.fireDeactivate();
+  EXPECT_EQ(rg.stage.frameRate(), 26);
+  EXPECT_EQ(g.HpDe, kNow);
+  EXPECT_EQ(g.seTrans, 0.3);
+  rg.si.lifecycle.fireActivate();
+  EXPECT_TRUE(g.switchGem);
+}
+
+// Before root frame 17 there are no volumes to silence; the rest still runs.
+TEST(Lifecycle, EventsBeforeTheSoundsExist) {
+  RunningGame rg(RunningGame::seenOpening);
+  startAt(rg);
+  for (int i = 0; i < 4; ++i) rg.stage.tick();
+  rg.si.lifecycle.fireDeactivate();
+  EXPECT_TRUE(rg.g().appOff);
+  EXPECT_FALSE(rg.g().seTrans);
+  rg.si.lifecycle.fireActivate();
+  EXPECT_FALSE(rg.g().seTrans);
+  EXPECT_EQ(rg.stage.frameRate(), 26);
+  EXPECT_TRUE(rg.si.sound.log().empty());
+}
+
+TEST(Lifecycle, InvokeCatchesUpFuelOnlyWhileTheClockRuns) {
+  Town t;
+  t.g.fuelNow = 2;
+  t.g.isEf = false;
+  t.g.timeLf = kNow - 2 * GameRoot::supplyT - 1;
+  t.rg.si.lifecycle.fireInvoke();
+  EXPECT_EQ(t.g.fuelNow, 2);
+  t.g.isEf = true;
+  t.rg.si.lifecycle.fireInvoke();
+  EXPECT_EQ(t.g.fuelNow, 4);
+}
+
+}  // namespace
+}  // namespace zuvo
