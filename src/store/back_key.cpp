@@ -1,6 +1,7 @@
 // The back key: while the quit dialog is closed, a key-down is kept from the
 // system and opens the dialog; while it is open, key-downs pass to the system.
 #include "core/game_root.h"
+#include "platform/stage.h"
 
 namespace zuvo {
 
