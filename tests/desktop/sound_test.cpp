@@ -74,8 +74,12 @@ TEST_F(MixerSoundTest, AStoppedOrReplacedTracksIdNoLongerReachesAChannel) {
   sound.stopChannel(12345);
   EXPECT_EQ(Mix_Playing(-1), 2) << "the old id left the new track alone";
   sound.setChannelVolume(c, 0.2);
+  // Each short effect is paused at once (a paused channel still counts as
+  // playing), so a slow machine cannot let the first end before the count.
   sound.playEffect("se_play_coinget", 0.3);
+  Mix_Pause(-1);
   sound.playEffect("se_play_coinget", 0.3);
+  Mix_Pause(-1);
   EXPECT_EQ(Mix_Playing(-1), 4) << "effects overlap";
 }
 
