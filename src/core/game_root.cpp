@@ -3,7 +3,9 @@
 namespace zuvo {
 
 GameRoot::GameRoot(platform::Stage& stage, platform::Services& services)
-    : platform::Clip(stage, buildRootTimeline()), services_(services), saveStore_(services.store) {}
+    : platform::Clip(stage, buildRootTimeline()), services_(services), saveStore_(services.store) {
+  definePopupClips(stage.library());
+}
 
 GameRoot::~GameRoot() = default;
 
@@ -19,6 +21,9 @@ const platform::Registry<GameRoot>& GameRoot::registry() {
     registerAdHooks(r);
     registerStartup(r);
     registerOpponentFields(r);
+    registerWeaknessChart(r);
+    registerFightDamage(r);
+    registerSpecialPowers(r);
     registerAudio(r);
     registerLifecycle(r);
     registerBackKey(r);

@@ -21,6 +21,7 @@
 #include "platform/numbers.h"
 #include "platform/registry.h"
 #include "platform/services.h"
+#include "platform/stage.h"
 
 namespace zuvo {
 
@@ -319,6 +320,7 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::string at_e_num;
   static constexpr std::uint32_t gy_time1 = 6, gy_time2 = 4;
   void rd();
+  void rNum();
 
   // ---- 13. Damage to the opponent ---------------------------------------------------------
   std::int32_t eD = 0, dmg_e = 0, eDmgN = 0;
@@ -331,7 +333,33 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::string lvab;
   Untyped dmageNum;
   std::optional<platform::ColorOffset> colorE;
+  static constexpr std::uint32_t dgx = 9999;  // damage cap
+  static constexpr double td1 = 0.02, td2 = 0.06, td3 = 0.08, td4 = 0.1, td5 = 0.12, td6 = 0.16, td7 = 0.2,
+                          td8 = 0.3, td9 = 0.4, td10 = 0.5, td11 = 0.6, tdc = 0.8;
+  static constexpr double gg1 = 0.1, gg2 = 0.3, gg3 = 0.5, gg4 = 1, gg5 = 1.5, gg6 = 2.5;
+  static constexpr std::uint32_t db5 = 3;  // critical multiplier
+  static constexpr double abd = 0.3;       // ability factor
+  // The damage table of one opponent, built at its set-up.
   void dmgE();
+  void setTmD();
+  void setDmgSML();
+  void setSc();  // the weakness chart's row of ty_e into etype and spDmg
+  void tmD0(); void tmD1(); void tmD2(); void tmD3(); void tmD4(); void tmD5(); void tmD6(); void tmD7();
+  void tmD8(); void tmD9(); void tmD10(); void tmD11(); void tmDc();
+  // Hits on the opponent.
+  void dgp();
+  void dgk();
+  void dmgp1(); void dmgp2(); void dmgp3(); void dmgp4(); void dmgp5(); void dmgp6();
+  void dmgk1(); void dmgk2(); void dmgk3(); void dmgk4(); void dmgk5(); void dmgk6();
+  void dmgb();
+  void dmg_sp1_e_hp(); void dmg_sp2_e_hp(); void dmg_sp3_e_hp(); void dmg_sp4_e_hp();
+  void dmg_sk1_e_hp(); void dmg_sk2_e_hp(); void dmg_sk3_e_hp(); void dmg_sk4_e_hp();
+  // Combo coins.
+  void cob5(); void cob6(); void cob7(); void cob8(); void cob9(); void cob10();
+  void bash_p();
+  // Tints of the opponent clip.
+  void colorReset(); void colorSp2(); void colorSp3(); void colorSp4();
+  void ColorUpdate();
 
   // ---- 14. Special gauges --------------------------------------------------------------------
   std::int32_t u_p = 0, d_p = 0;
@@ -345,6 +373,22 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   // ---- 15. Pop-up values -----------------------------------------------------------------------
   Untyped coinNum;
   std::int32_t r_m = 0;
+  // Number strings for the next number pop-up.
+  void dmg_h_play(); void dmg_h_play1(); void dmg_h_play2(); void dmg_h_playb();
+  void dmg_e_play(); void dmg_e_p();
+  void dmg_sp1_e_play(); void dmg_sp2_e_play(); void dmg_sp3_e_play(); void dmg_sp4_e_play();
+  void dmg_sp5_e_play(); void dmg_sp6_e_play(); void dmg_sp7_e_play(); void dmg_sp8_e_play();
+  void coin_p();
+  // Pop-up creators: each puts its clip on top of the root.
+  void add_d_h(); void add_d_h1(); void add_d_h2(); void add_d_b();
+  void add_d_e(); void add_critical(); void addd();
+  void add_spp1_d_e(); void add_spp2_d_e(); void add_spp3_d_e(); void add_spp4_d_e();
+  void add_spk1_d_e(); void add_spk2_d_e(); void add_spk3_d_e(); void add_spk4_d_e();
+  void add_coin_n(); void add_nc();
+  void add_gb5(); void add_gb6(); void add_gb7(); void add_gb8(); void add_gb9(); void add_gb10();
+  void add_coin_f(); void add_coin_f2(); void add_coin_f3(); void add_coin_f4();
+  void add_lv(); void add_lvItem(); void add_lvP(); void add_lvK();
+  void add_coin();
 
   // ---- 16. Bar sizes and display flags ---------------------------------------------------------
   double bar_size_e = kNaN, bar_size_h = kNaN, bar_size_l = kNaN, bar_size_car = kNaN;
@@ -396,6 +440,10 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::string homeAbBox, homeAbCash, homeAbGy2, homeAbCar, homeAbGy1, homeAbCri;
   void charaSwitch();
   void setAbAll();
+  void setAp0(); void setAp1(); void setAp2(); void setAp3(); void setAp4(); void setAp5(); void setAp6();
+  void setAp7();
+  void colorSk3();
+  void colorSk4();
   void setReCarMax();
   void setItemCharaAb();
   void setItemAb();
@@ -408,6 +456,11 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   TextList skU, skD, skSP;
   void skillOn();
   void allSetabup();
+  static constexpr std::uint32_t abEx = 50;  // ability points per level
+  void abAtk1(); void abAtk2(); void abAtk3(); void abAtk4(); void abAtk5(); void abAtk6(); void abAtk7();
+  void abAtk8();
+  void setAbUpP1(); void setAbUpP2(); void setAbUpP3(); void setAbUpP4(); void setAbUpP5(); void setAbUpP6();
+  void setAbUpP7(); void setAbUpP8();
 
   // ---- 21. Purchases ------------------------------------------------------------------------------------------
   std::string GOOGLE_PLAY_INAPP_BILLING_KEY;
@@ -570,6 +623,9 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
 // scripts are laid out here.
 std::shared_ptr<const platform::Timeline> buildRootTimeline();
 
+// The pop-up classes (numbers, banners, the coin drop) into the library.
+void definePopupClips(platform::Library& lib);
+
 // Field registration by group; each subsystem adds its own function.
 void registerShellFields(platform::Registry<GameRoot>& reg);
 void registerSaveRoutines(platform::Registry<GameRoot>& reg);
@@ -580,6 +636,9 @@ void registerAdHooks(platform::Registry<GameRoot>& reg);
 void registerStartup(platform::Registry<GameRoot>& reg);
 void registerFuel(platform::Registry<GameRoot>& reg);
 void registerOpponentFields(platform::Registry<GameRoot>& reg);
+void registerWeaknessChart(platform::Registry<GameRoot>& reg);
+void registerFightDamage(platform::Registry<GameRoot>& reg);
+void registerSpecialPowers(platform::Registry<GameRoot>& reg);
 void registerLifecycle(platform::Registry<GameRoot>& reg);
 void registerBackKey(platform::Registry<GameRoot>& reg);
 void registerAudio(platform::Registry<GameRoot>& reg);

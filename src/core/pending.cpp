@@ -16,7 +16,6 @@ void GameRoot::pending(const char* routine) {
 
 // Scouter blanks, stage run, fight damage and bars.
 ZUVO_PENDING(down_e_Num)
-ZUVO_PENDING(dmgE)
 // Town, car, items and gem hooks run by the defeat steps.
 ZUVO_PENDING(foodCt)
 ZUVO_PENDING(countCarReNum)
@@ -37,13 +36,10 @@ ZUVO_PENDING(setBoss)
 ZUVO_PENDING(setMap)
 ZUVO_PENDING(setBg)
 ZUVO_PENDING(reAtk)
-ZUVO_PENDING(rd)
 ZUVO_PENDING(setCarHp)
 ZUVO_PENDING(set_expBar)
 ZUVO_PENDING(skillOn)
 ZUVO_PENDING(charaSwitch)
-ZUVO_PENDING(allSetabup)
-ZUVO_PENDING(setAbAll)
 ZUVO_PENDING(setReCarMax)
 ZUVO_PENDING(setItemCharaAb)
 ZUVO_PENDING(setItemAb)
