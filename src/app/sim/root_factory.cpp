@@ -1,13 +1,16 @@
-#include "app/sim/demo_root.h"
 #include "app/sim/sim_root.h"
+#include "core/game_root.h"
+#include "core/root_frames.h"
 
 namespace zuvo::sim {
 
-// The one place that names the root. The game's root takes the demo's place
-// here, with beforeStoreRead putting its shared lists into the store first.
+// The one place that names the root the driver and the desktop run.
 SimRoot makeRoot(platform::Stage& stage, platform::Services& services) {
-  auto root = DemoRoot::make(stage, services);
-  return SimRoot{root, root.get(), {}};
+  auto root = makeGameRoot(stage, services);
+  GameRoot* game = root.get();
+  // Shared lists live in the game's fields until the next flush: put them in
+  // the store before anyone reads it.
+  return SimRoot{root, game, [game] { game->syncSharedLists(); }};
 }
 
 }  // namespace zuvo::sim
