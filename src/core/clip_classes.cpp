@@ -5,6 +5,7 @@
 #include "core/game_root.h"
 #include "core/root_frames.h"
 #include "core/shell_clips.h"
+#include "store/ad_clips.h"
 
 namespace zuvo {
 
@@ -19,6 +20,7 @@ void defineClipClasses(platform::Library& lib) {
   defineGaugeStandIns(lib);
   defineTownStandIns(lib);
   defineFoodMenuStandIn(lib);
+  defineAdClips(lib);
 }
 
 std::shared_ptr<GameRoot> makeGameRoot(platform::Stage& stage, platform::Services& services) {
