@@ -29,6 +29,13 @@ inline void arm(platform::ClipRef button, platform::Listener onTap) {
   button->on(platform::PointerEvent::Click, std::move(onTap));
 }
 
+// A class that is a picture and nothing more (a plain button is one too).
+inline void definePicture(platform::Library& lib, std::string className, platform::Look look) {
+  platform::TimelineBuilder tl(std::move(className));
+  tl.look(std::move(look));
+  lib.define(tl.build());
+}
+
 // Keeps every tap off what lies beneath the clip while it is shown.
 inline void coverScreen(platform::Clip& c) {
   c.setCover([](const platform::Clip&) { return true; });

@@ -106,9 +106,7 @@ void GameRoot::maxHp() {
 }
 
 void defineHpPopup(platform::Library& lib) {
-  TimelineBuilder bar("a_hph_bar");
-  bar.look({Look::Shape::Bar, 0x40C060, 140, 8, ""});
-  lib.define(bar.build());
+  clips::definePicture(lib, "a_hph_bar", {Look::Shape::Bar, 0x40C060, 140, 8, ""});
 
   TimelineBuilder icon("a_hph_i_h");
   icon.frames(12).look({Look::Shape::Circle, 0xF0C080, 24, 24, ""});
@@ -116,13 +114,8 @@ void defineHpPopup(platform::Library& lib) {
   icon.segment("st", 2, 11).at(10, sc::stop());
   lib.define(icon.build());
 
-  TimelineBuilder button("a_hph_btn");
-  button.look({Look::Shape::Rect, 0x3080D0, 90, 26, "Recover"});
-  lib.define(button.build());
-
-  TimelineBuilder backdrop("a_hph_bg");
-  backdrop.look({Look::Shape::Frame, 0x203040, 220, 140, "HP recovered"});
-  lib.define(backdrop.build());
+  clips::definePicture(lib, "a_hph_btn", {Look::Shape::Rect, 0x3080D0, 90, 26, "Recover"});
+  clips::definePicture(lib, "a_hph_bg", {Look::Shape::Frame, 0x203040, 220, 140, "HP recovered"});
 
   // Without a size of its own, the pop-up's cover spans the whole stage.
   TimelineBuilder popup("a_hph");

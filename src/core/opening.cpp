@@ -90,9 +90,7 @@ std::vector<std::pair<int, Script>> openingCues() {
 }
 
 void defineContinueButton(platform::Library& lib) {
-  TimelineBuilder button("btn_ss_end_1140_btn");
-  button.look({Look::Shape::Rect, 0x3080D0, 80, 26, "Next"});
-  lib.define(button.build());
+  clips::definePicture(lib, "btn_ss_end_1140_btn", {Look::Shape::Rect, 0x3080D0, 80, 26, "Next"});
 
   // Plays on whatever clip holds it, from where that clip stopped.
   TimelineBuilder holder("btn_ss_end_1140");
@@ -118,13 +116,8 @@ void defineSmallClips(platform::Library& lib) {
   });
   lib.define(gc.build());
 
-  TimelineBuilder backdrop("op_bg");
-  backdrop.look({Look::Shape::Rect, 0x101018, 480, 320, "Opening"});
-  lib.define(backdrop.build());
-
-  TimelineBuilder panel("op_c");
-  panel.look({Look::Shape::Rect, 0x202830, 120, 24, ""});
-  lib.define(panel.build());
+  clips::definePicture(lib, "op_bg", {Look::Shape::Rect, 0x101018, 480, 320, "Opening"});
+  clips::definePicture(lib, "op_c", {Look::Shape::Rect, 0x202830, 120, 24, ""});
 }
 
 void defineOpeningMovie(platform::Library& lib) {
@@ -162,9 +155,7 @@ std::string pageOf(const std::string& lang) {
 }
 
 void defineSaveError(platform::Library& lib) {
-  TimelineBuilder button("save_error_btn");
-  button.look({Look::Shape::Rect, 0x606060, 36, 18, "", true});
-  lib.define(button.build());
+  clips::definePicture(lib, "save_error_btn", {Look::Shape::Rect, 0x606060, 36, 18, "", true});
 
   TimelineBuilder notice("save_error");
   notice.frames(kNoticeEnd).look({Look::Shape::Frame, 0x402020, 300, 180, "", true});

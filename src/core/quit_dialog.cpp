@@ -29,22 +29,15 @@ void cancel(Clip& button) {
 }  // namespace
 
 void defineQuitDialog(platform::Library& lib) {
-  TimelineBuilder quitButton("mcapp_btn1");
-  quitButton.look({Look::Shape::Rect, 0xC04030, 90, 28, "Quit"});
-  lib.define(quitButton.build());
-
-  TimelineBuilder cancelButton("mcapp_btn");
-  cancelButton.look({Look::Shape::Rect, 0x3080D0, 90, 28, "Cancel"});
-  lib.define(cancelButton.build());
+  clips::definePicture(lib, "mcapp_btn1", {Look::Shape::Rect, 0xC04030, 90, 28, "Quit"});
+  clips::definePicture(lib, "mcapp_btn", {Look::Shape::Rect, 0x3080D0, 90, 28, "Cancel"});
 
   TimelineBuilder holder("btnCloseApp_1057");
   holder.frame(1, [](Clip& self) { clips::arm(self.child("btn"), cancel); });
   holder.child("btn", "mcapp_btn", 1, 1);
   lib.define(holder.build());
 
-  TimelineBuilder backdrop("mcapp_bg");
-  backdrop.look({Look::Shape::Frame, 0x202020, 260, 120, "Quit the game?"});
-  lib.define(backdrop.build());
+  clips::definePicture(lib, "mcapp_bg", {Look::Shape::Frame, 0x202020, 260, 120, "Quit the game?"});
 
   // Without a size of its own, the dialog's cover spans the whole stage.
   TimelineBuilder dialog("mcapp");

@@ -58,9 +58,7 @@ void defineSteps(platform::Library& lib, const char* className, Look look, int f
 }
 
 void definePanelParts(platform::Library& lib) {
-  TimelineBuilder bar("stw_bar_h");
-  bar.look({Look::Shape::Bar, 0x40C060, 140, 8, ""});
-  lib.define(bar.build());
+  clips::definePicture(lib, "stw_bar_h", {Look::Shape::Bar, 0x40C060, 140, 8, ""});
 
   defineStates(lib, "stw_i_h", {Look::Shape::Circle, 0xF0C080, 22, 22, "", true}, 6, {"dmg", "st", "full"});
   defineStates(lib, "stw_icon", {Look::Shape::Circle, 0xE0E060, 14, 14, ""}, 4, {"st", "no"});
@@ -70,9 +68,7 @@ void definePanelParts(platform::Library& lib) {
   // One frame for each stamina, 3 to 14.
   defineSteps(lib, "stw_combo_bg", {Look::Shape::Bar, 0x304060, 80, 6, ""}, 14, "b");
 
-  TimelineBuilder count("stw_count");
-  count.look({Look::Shape::None, 0xFFFFFF, 50, 14, ""});
-  lib.define(count.build());
+  clips::definePicture(lib, "stw_count", {Look::Shape::None, 0xFFFFFF, 50, 14, ""});
 }
 
 void definePanel(platform::Library& lib) {
