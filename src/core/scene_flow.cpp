@@ -6,7 +6,9 @@ namespace zuvo {
 
 namespace {
 
-bool finalBossStage(const GameRoot& g) { return g.nowStage == 10 && g.maxStage == 10; }
+// Stage 10 has no encounter table: every trip there meets the final boss,
+// also after it was beaten once (maxStage 12), so no fight is left empty.
+bool finalBossStage(const GameRoot& g) { return g.nowStage == 10; }
 
 void gauges(GameRoot& g) {
   g.setP();

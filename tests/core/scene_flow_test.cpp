@@ -121,20 +121,24 @@ TEST_F(Scenes, FlightFromTheMapLandsIntoTheFight) {
 }
 
 TEST_F(Scenes, FinalBossFlightKeepsTheMeterAndMeetsTheBoss) {
-  EXPECT_EQ(go("go_i"), 370);
-  g.fmc.gotoAndStop(1);
-  g.nowStage = g.maxStage = 10;
-  g.pendingCalls.clear();
-  g.gotoAndPlay("go_boss");
-  for (int i = 0; i < 20 && g.currentFrame() != 174; ++i) rg.stage.tick();
-  EXPECT_EQ(g.currentFrame(), 174);
-  EXPECT_EQ(g.bg_b.currentLabel(), "heriBoss");
-  for (int i = 0; i < 40; ++i) rg.stage.tick();
-  EXPECT_EQ(g.currentFrame(), 92);
-  EXPECT_EQ(g.fmc.currentFrame(), 1);
-  EXPECT_FALSE(called("fuelOut"));
-  EXPECT_TRUE(called("setBoss"));
-  EXPECT_EQ(g.ccc, "");
+  // Also once the final boss was beaten (maxStage 12): stage 10 has no other opponent.
+  for (int maxStage : {10, 12}) {
+    EXPECT_EQ(go("go_i"), 370);
+    g.fmc.gotoAndStop(1);
+    g.nowStage = 10;
+    g.maxStage = maxStage;
+    g.pendingCalls.clear();
+    g.gotoAndPlay("go_boss");
+    for (int i = 0; i < 20 && g.currentFrame() != 174; ++i) rg.stage.tick();
+    EXPECT_EQ(g.currentFrame(), 174) << maxStage;
+    EXPECT_EQ(g.bg_b.currentLabel(), "heriBoss") << maxStage;
+    for (int i = 0; i < 40; ++i) rg.stage.tick();
+    EXPECT_EQ(g.currentFrame(), 92) << maxStage;
+    EXPECT_EQ(g.fmc.currentFrame(), 1) << maxStage;
+    EXPECT_FALSE(called("fuelOut")) << maxStage;
+    EXPECT_TRUE(called("setBoss")) << maxStage;
+    EXPECT_EQ(g.ccc, "") << maxStage;  // no encounter was drawn
+  }
 }
 
 }  // namespace
