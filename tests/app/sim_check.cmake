@@ -1,6 +1,7 @@
 # What a passing script cannot show: a failing one exits non-zero and names
-# its line (MODE fails, EXPECT the text), and a run prints the same twice
-# (MODE same).
+# its line (MODE fails, EXPECT the text), a run prints the same twice
+# (MODE same), and a run prints exactly its recorded output (MODE golden,
+# GOLDEN the record).
 execute_process(COMMAND ${SIM} ${SCRIPT} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(MODE STREQUAL "fails")
   if(rc EQUAL 0)
@@ -18,6 +19,16 @@ elseif(MODE STREQUAL "same")
   if(NOT out STREQUAL out2)
     message(FATAL_ERROR "two runs of ${SCRIPT} printed different output:\n${out}\n---\n${out2}")
   endif()
+elseif(MODE STREQUAL "golden")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${SCRIPT} failed:\n${err}")
+  endif()
+  file(READ ${GOLDEN} want)
+  if(NOT out STREQUAL want)
+    file(WRITE ${GOLDEN}.actual "${out}")
+    message(FATAL_ERROR "${SCRIPT} printed something else than its record ${GOLDEN};\n"
+                        "the new output is in ${GOLDEN}.actual (diff the two to see what changed)")
+  endif()
 else()
-  message(FATAL_ERROR "MODE must be fails or same")
+  message(FATAL_ERROR "MODE must be fails, same or golden")
 endif()
