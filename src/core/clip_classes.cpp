@@ -21,6 +21,8 @@ void defineClipClasses(platform::Library& lib) {
   defineTownStandIns(lib);
   defineFoodMenuStandIn(lib);
   defineAdClips(lib);
+  defineBattleMenu(lib);
+  defineSkillListStandIn(lib);
 }
 
 std::shared_ptr<GameRoot> makeGameRoot(platform::Stage& stage, platform::Services& services) {

@@ -11,5 +11,7 @@ void defineBattleStageStandIn(platform::Library& lib);  // battle_anim: s_b
 void defineGaugeStandIns(platform::Library& lib);    // battle: pBar, kBar, icon_p, icon_k
 void defineTownStandIns(platform::Library& lib);     // town: stage_t, mtl, order
 void defineFoodMenuStandIn(platform::Library& lib);  // growth: fm
+void defineBattleMenu(platform::Library& lib);       // battle: menu faces and buttons, skill-list close buttons
+void defineSkillListStandIn(platform::Library& lib);  // skills: s1
 
 }  // namespace zuvo

@@ -27,6 +27,10 @@ const platform::Registry<GameRoot>& GameRoot::registry() {
     registerAudio(r);
     registerLifecycle(r);
     registerBackKey(r);
+    registerBattleMenu(r);
+    registerCarSmash(r);
+    registerLaboProducts(r);
+    registerCharaSwitch(r);
     r.field("pendingCalls", &GameRoot::pendingCalls);
     return r;
   }();

@@ -303,6 +303,9 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::int32_t btn_bt2 = 0, btn_bt3 = 0, btn_bt4 = 0;
   static constexpr std::int32_t btn_bt1 = 1;
   void reAtk();
+  // Battle menu: the windows its buttons open over the fight.
+  void add_skill();
+  void add_scouter();
   // Stamina bar and its dimming.
   void setStamina();
   void combo();
@@ -422,6 +425,19 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   double carLastLv = kNaN;
   void setCarHp();
   void countCarReNum();
+  // One hit, the drop to the next level, the time-up and the free repair.
+  void dmgCar();
+  void car_shake();
+  void carDown();
+  void resetCar();
+  void btnFactOn();
+  void btnFactOff();
+  void set_bar_c1(); void set_bar_c2(); void set_bar_c3(); void set_bar_c4();
+  // The factory screen's own: the bar, the level drop and the materials it pays.
+  void car();
+  void car_lv_down();
+  void getMt_2();
+  void reCar_false();
 
   // ---- 19. Items, characters and bonus totals ------------------------------------------------------------
   std::int32_t nowItem = 0, charaNum = 0;
@@ -439,6 +455,12 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::string roomSwitch1, roomSwitch2, roomSwitch3, roomSwitch4, roomSwitch5, roomSwitch6;
   std::string homeAbBox, homeAbCash, homeAbGy2, homeAbCar, homeAbGy1, homeAbCri;
   void charaSwitch();
+  void buy_laboProduct_18();
+  void buy_laboProduct_19();
+  void buy_laboProduct_20();
+  void setAb5Plus();
+  void setAb6Plus();
+  void setAb7Plus();
   void setAbAll();
   void setAp0(); void setAp1(); void setAp2(); void setAp3(); void setAp4(); void setAp5(); void setAp6();
   void setAp7();
@@ -642,5 +664,9 @@ void registerSpecialPowers(platform::Registry<GameRoot>& reg);
 void registerLifecycle(platform::Registry<GameRoot>& reg);
 void registerBackKey(platform::Registry<GameRoot>& reg);
 void registerAudio(platform::Registry<GameRoot>& reg);
+void registerBattleMenu(platform::Registry<GameRoot>& reg);
+void registerCarSmash(platform::Registry<GameRoot>& reg);
+void registerLaboProducts(platform::Registry<GameRoot>& reg);
+void registerCharaSwitch(platform::Registry<GameRoot>& reg);
 
 }  // namespace zuvo

@@ -36,13 +36,23 @@ ZUVO_PENDING(setBoss)
 ZUVO_PENDING(setMap)
 ZUVO_PENDING(setBg)
 ZUVO_PENDING(reAtk)
-ZUVO_PENDING(setCarHp)
 ZUVO_PENDING(set_expBar)
 ZUVO_PENDING(skillOn)
-ZUVO_PENDING(charaSwitch)
 ZUVO_PENDING(setReCarMax)
 ZUVO_PENDING(setItemCharaAb)
 ZUVO_PENDING(setItemAb)
+
+// The factory screen's bar, level drop and material pay-outs.
+ZUVO_PENDING(car)
+ZUVO_PENDING(car_lv_down)
+ZUVO_PENDING(getMt_2)
+ZUVO_PENDING(reCar_false)
+// Item bonuses of the last laboratory products.
+ZUVO_PENDING(setAb5Plus)
+ZUVO_PENDING(setAb6Plus)
+ZUVO_PENDING(setAb7Plus)
+// The scouter window.
+ZUVO_PENDING(add_scouter)
 
 #undef ZUVO_PENDING
 

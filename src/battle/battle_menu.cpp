@@ -1,0 +1,119 @@
+// The battle menu: five faces that read the town's unlocks once, when they
+// are put on screen, the two menu buttons that open the skill list and the
+// scouter over the fight, and the skill list's close buttons.
+#include <string>
+#include <vector>
+
+#include "core/checked.h"
+#include "core/clip_classes.h"
+#include "core/clip_script.h"
+
+namespace zuvo {
+
+namespace {
+
+using platform::Clip;
+using platform::Look;
+using platform::TimelineBuilder;
+
+// The label a face stops at; empty keeps its locked frame 1.
+using Decision = std::string (*)(const GameRoot&);
+
+struct Face {
+  const char* className;
+  const char* caption;
+  std::vector<std::string> labels;  // from frame 2 on, one frame each
+  Decision decide;
+};
+
+bool finalStages(const GameRoot& g) { return g.nowStage > 9; }
+
+const Face kFaces[] = {
+    {"btn_fight_1_114", "Taxi", {"on", "off"},
+     [](const GameRoot& g) -> std::string { return finalStages(g) ? "off" : GameRoot::btn_bt1 == 1 ? "on" : ""; }},
+    {"btn_fight_1_2_86", "Taxi", {"on"},
+     [](const GameRoot&) -> std::string { return GameRoot::btn_bt1 == 1 ? "on" : ""; }},
+    {"btn_fight_2_117", "Skills", {"on"},
+     [](const GameRoot& g) -> std::string { return g.btn_bt2 == 1 ? "on" : ""; }},
+    {"btn_fight_3_120", "Scouter", {"sc1", "sc2", "sc3", "sc4"},
+     [](const GameRoot& g) -> std::string {
+       const std::int32_t level = at(g.BtnBt, 1, 0);
+       return level >= 1 && level <= 4 ? "sc" + std::to_string(level) : "";
+     }},
+    {"btn_fight_4_129", "Map", {"on", "off"},
+     [](const GameRoot& g) -> std::string { return finalStages(g) ? "off" : g.btn_bt4 == 1 ? "on" : ""; }},
+};
+
+// The menu button a face carries on its unlocked frames; a locked face has none.
+struct Carried {
+  const char* face;
+  const char* button;
+};
+const Carried kCarried[] = {
+    {"btn_fight_2_117", "btn_skill_menu_118"},
+    {"btn_fight_3_120", "btn_skill_scouter1_121"},
+};
+
+void defineFace(platform::Library& lib, const Face& face) {
+  TimelineBuilder tl(face.className);
+  tl.frames(1 + static_cast<int>(face.labels.size()));
+  tl.look({Look::Shape::Frame, 0x505860, 56, 40, face.caption, true});
+  for (std::size_t i = 0; i < face.labels.size(); ++i) tl.label(face.labels[i], 2 + static_cast<int>(i));
+  for (const Carried& c : kCarried) {
+    if (std::string(c.face) == face.className) tl.child("btn_menu", c.button, 2, 1 + static_cast<int>(face.labels.size()));
+  }
+  const Decision decide = face.decide;
+  tl.frame(1, [decide](Clip& self) {
+    self.stop();
+    const GameRoot* g = clips::gameOf(self);
+    if (!g) return;
+    if (const std::string label = decide(*g); !label.empty()) self.gotoAndStop(label);
+  });
+  lib.define(tl.build());
+}
+
+// A clip whose first frame stops it and arms its inner `btn` for a click.
+void defineButton(platform::Library& lib, const std::string& className, const char* caption,
+                  void (*onClick)(GameRoot&, Clip& holder)) {
+  clips::definePicture(lib, className + "_btn", {Look::Shape::Rect, 0x3c6fb0, 52, 22, caption});
+  TimelineBuilder tl(className);
+  tl.child("btn", className + "_btn", 1, 1);
+  tl.frame(1, [onClick](Clip& self) {
+    self.stop();
+    clips::arm(self.child("btn"), [onClick](Clip& btn) {
+      GameRoot* g = clips::gameOf(btn);
+      Clip* holder = btn.parent();
+      if (g && holder) onClick(*g, *holder);
+    });
+  });
+  lib.define(tl.build());
+}
+
+// Closing the skill list: the window holding the button rolls up from `run`.
+template <const char* run>
+void closeSkillList(GameRoot& g, Clip& holder) {
+  g.AdBannerOff();
+  if (Clip* window = holder.parent()) window->gotoAndPlay(run);
+}
+
+constexpr char kGoSt[] = "go_st";
+constexpr char kGoSt2[] = "go_st2";
+
+}  // namespace
+
+void GameRoot::add_skill() {
+  stage().spawn("s1", *this, 80, 0);
+  AdBannerOn();
+}
+
+void defineBattleMenu(platform::Library& lib) {
+  for (const Face& face : kFaces) defineFace(lib, face);
+  defineButton(lib, "btn_skill_menu_118", "Skills", [](GameRoot& g, Clip&) { g.add_skill(); });
+  defineButton(lib, "btn_skill_scouter1_121", "Scouter", [](GameRoot& g, Clip&) { g.add_scouter(); });
+  defineButton(lib, "btn_skill_menu_st_1185", "Close", &closeSkillList<kGoSt>);
+  defineButton(lib, "btn_skill_menu_stコピー_1209", "Close", &closeSkillList<kGoSt2>);
+}
+
+void registerBattleMenu(platform::Registry<GameRoot>& reg) { reg.routine("add_skill", &GameRoot::add_skill); }
+
+}  // namespace zuvo

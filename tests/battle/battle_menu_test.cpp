@@ -1,0 +1,128 @@
+// The battle menu's faces read the unlocks once, as they appear; its buttons
+// open windows over the fight, and each window closes by its own button.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle_fixture.h"
+#include "core/clip_classes.h"
+
+namespace zuvo {
+namespace {
+
+struct Menu : test::Battle {
+  Menu() {
+    defineBattleMenu(library);
+    defineSkillListStandIn(library);
+  }
+  platform::Clip& put(const char* cls) { return *stage.spawn(cls, *root, 0, 0).get(); }
+  // The label a face rests at; "" for its locked frame 1.
+  std::string face(const char* cls) {
+    platform::Clip& f = put(cls);
+    EXPECT_FALSE(f.playing()) << cls;
+    return f.currentFrame() == 1 ? "" : std::string(f.currentFrameLabel());
+  }
+  void tapMenu(platform::Clip& face) { ASSERT_TRUE(stage.tap(*face.find("btn_menu.btn").get())); }
+};
+
+const char* const kFaces[] = {"btn_fight_1_114", "btn_fight_1_2_86", "btn_fight_2_117", "btn_fight_3_120",
+                              "btn_fight_4_129"};
+
+struct FaceCase {
+  const char* what;
+  std::int32_t nowStage;
+  IntList BtnBt;
+  std::int32_t btn_bt2, btn_bt4;
+  std::vector<std::string> shown;  // faces 1, 1_2, 2, 3, 4
+};
+
+TEST(BattleMenuFaces, ShowTheUnlocksOfTheMomentTheyAppear) {
+  const FaceCase cases[] = {
+      {"new game", 1, {0, 0, 0}, 0, 0, {"on", "on", "", "", ""}},
+      {"all built, laboratory only", 5, {1, 1, 1}, 1, 1, {"on", "on", "on", "sc1", "on"}},
+      {"stage 9 is not a final stage", 9, {1, 3, 1}, 1, 1, {"on", "on", "on", "sc3", "on"}},
+      {"stage 10 closes faces 1 and 4", 10, {1, 4, 1}, 1, 1, {"off", "on", "on", "sc4", "off"}},
+      {"stage 11, nothing built", 11, {0, 0, 0}, 0, 0, {"off", "on", "", "", "off"}},
+      {"faces 2 and 4 read the copies", 3, {1, 2, 1}, 0, 0, {"on", "on", "", "sc2", ""}},
+      {"a scouter level above 4", 3, {0, 5, 0}, 0, 0, {"on", "on", "", "", ""}},
+      {"a stored list too short", 3, {1}, 1, 0, {"on", "on", "on", "", ""}},
+  };
+  for (const FaceCase& c : cases) {
+    Menu m;
+    m.root->nowStage = c.nowStage;
+    m.root->BtnBt = c.BtnBt;
+    m.root->btn_bt2 = c.btn_bt2;
+    m.root->btn_bt4 = c.btn_bt4;
+    for (std::size_t i = 0; i < std::size(kFaces); ++i) EXPECT_EQ(m.face(kFaces[i]), c.shown[i]) << c.what << ": " << kFaces[i];
+  }
+}
+
+TEST(BattleMenuFaces, AnUnlockShowsTheNextTimeTheFaceAppears) {
+  Menu m;
+  m.root->btn_bt2 = 0;
+  platform::Clip& shown = m.put("btn_fight_2_117");
+  m.root->btn_bt2 = 1;
+  m.ticks(5);
+  EXPECT_EQ(shown.currentFrame(), 1);
+  EXPECT_FALSE(shown.child("btn_menu"));
+  EXPECT_EQ(m.face("btn_fight_2_117"), "on");
+}
+
+TEST(BattleMenu, EveryTapOnTheSkillButtonOpensOneMoreListAndEachClosesByItsOwnButton) {
+  Menu m;
+  m.root->btn_bt2 = 1;
+  platform::Clip& face = m.put("btn_fight_2_117");
+  m.tapMenu(face);
+  m.tapMenu(face);
+  std::vector<platform::Clip*> lists = m.popups("s1");
+  ASSERT_EQ(lists.size(), 2u);
+  EXPECT_EQ(lists[0]->x, 80);
+  EXPECT_EQ(lists[0]->y, 0);
+  m.ticks(6);
+  ASSERT_EQ(lists[0]->currentFrame(), 7);  // page 1 at rest
+
+  // The first list rolls up from page 1: "go_st" runs from frame 23 to its removal at 34.
+  ASSERT_TRUE(m.stage.tap(*lists[0]->find("btn_st.btn").get()));
+  EXPECT_EQ(lists[0]->currentFrameLabel(), "go_st");
+  m.ticks(10);
+  ASSERT_EQ(m.popups("s1").size(), 2u);
+  m.ticks(1);
+  ASSERT_EQ(m.popups("s1").size(), 1u);
+
+  // The second from page 2: "go_st2" runs from frame 46 to its removal at 70.
+  platform::Clip* second = m.popups("s1")[0];
+  second->gotoAndPlay("m2");
+  m.ticks(14);
+  ASSERT_EQ(second->currentFrame(), 22);
+  ASSERT_TRUE(m.stage.tap(*second->find("btn_st2.btn").get()));
+  EXPECT_EQ(second->currentFrameLabel(), "go_st2");
+  m.ticks(23);
+  ASSERT_EQ(m.popups("s1").size(), 1u);
+  m.ticks(1);
+  EXPECT_TRUE(m.popups("s1").empty());
+}
+
+TEST(BattleMenu, OnlyAnUnlockedFaceCarriesItsButton) {
+  Menu m;
+  m.root->btn_bt2 = 0;
+  m.root->BtnBt = {0, 0, 0};
+  EXPECT_FALSE(m.put("btn_fight_2_117").child("btn_menu"));
+  EXPECT_FALSE(m.put("btn_fight_3_120").child("btn_menu"));
+}
+
+TEST(BattleMenu, TheScouterButtonOpensTheScouter) {
+  Menu m;
+  m.root->BtnBt = {0, 2, 0};
+  platform::Clip& face = m.put("btn_fight_3_120");
+  const std::size_t before = m.root->children().size();
+  const std::size_t pendingBefore = m.root->pendingCalls.size();
+  m.tapMenu(face);
+  // Until the scouter window lands its opening is a recorded pending call.
+  const bool pendingOpen = m.root->pendingCalls.size() == pendingBefore + 1 && m.root->pendingCalls.back() == "add_scouter";
+  const bool opened = m.root->children().size() == before + 1 && m.root->children().back()->className() == "sc";
+  EXPECT_TRUE(pendingOpen || opened);
+}
+
+}  // namespace
+}  // namespace zuvo
