@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../core/game_fixture.h"
+#include "../core/running_game.h"
 
 namespace zuvo {
 namespace {
@@ -66,6 +67,19 @@ TEST(CarSmash, EachLevelHasItsOwnHp) {
     if (level >= 1 && level <= 8) whole += hp;
   }
   EXPECT_EQ(whole, 750);
+}
+
+TEST(CarSmash, ALaunchGivesTheStoredLevelItsFullHpAndTheHitTheNewestStage) {
+  test::RunningGame game([](platform::MemoryStore& s) {
+    test::RunningGame::seenOpening(s);
+    s.set("s_carLv", std::int32_t{3});
+    s.set("s_maxStage", std::int32_t{5});
+  });
+  ASSERT_TRUE(game.settle());
+  EXPECT_EQ(game.g().m_chp, 100);
+  EXPECT_EQ(game.g().n_chp, 100);
+  EXPECT_EQ(game.g().cDmg, 5);
+  EXPECT_EQ(game.g().bar_size_car, 100);
 }
 
 TEST(CarSmash, AHitTakesTheFixedDamageThenChecksTheLevelAndShakes) {
