@@ -134,28 +134,6 @@ void defineDigits(platform::Library& lib) {
   lib.define(family.build());
 }
 
-void defineCoinDrop(platform::Library& lib) {
-  // Stand-in for the coin drop until the treasure boxes bring its own rules:
-  // one payment, the coins shown and saved, then the drop is over.
-  TimelineBuilder g1("g1");
-  g1.look({platform::Look::Shape::Circle, 0xF0C030, 24, 24, "coins", false});
-  g1.frames(38);
-  g1.frame(2, [](Clip& self) {
-    if (GameRoot* g = gameOf(self)) g->add_coin_n();
-  });
-  g1.frame(26, [](Clip& self) {
-    if (GameRoot* g = gameOf(self)) {
-      g->setCion();
-      g->boundCoin();
-    }
-  });
-  g1.frame(38, [](Clip& self) {
-    if (GameRoot* g = gameOf(self)) g->noget = false;
-    removeSelf()(self);
-  });
-  lib.define(g1.build());
-}
-
 }  // namespace
 
 void definePopupClips(platform::Library& lib) {
@@ -175,7 +153,6 @@ void definePopupClips(platform::Library& lib) {
     tl.frame(p.lastFrame, removeSelf());
     lib.define(tl.build());
   }
-  defineCoinDrop(lib);
 }
 
 // ---- Number strings ---------------------------------------------------------------

@@ -12,13 +12,14 @@ void defineBattleStageStandIn(platform::Library& lib) {
       {.className = "s_b_17",
        .frames = 21,
        .labels = {{"st", 1}, {"h_atk", 4}, {"e_atk", 12}, {"h_e_no", 19}},
-       .children = {{"mc_h", "s_b_mc_h"}, {"mc_e", "s_b_mc_e"}, {"btn_mask", "s_b_btn_mask"}, {"navi", "s_b_navi"}}},
+       .children = {{"mc_h", "s_b_mc_h"}, {"mc_e", "s_b_mc_e"}, {"btn_mask", "s_b_btn_mask"}},
+       // The progress bar comes new with the first turn of every sortie.
+       .spans = {{.name = "navi", .className = "navi_18", .first = 4, .last = 18}}},
       {.className = "s_b_mc_h", .frames = 8, .labels = looks, .children = {{"h", "s_b_hero"}}},
       {.className = "s_b_hero", .frames = 8, .labels = {{"stay", 1}, {"nost", 2}}},
       {.className = "s_b_mc_e", .children = {{"e", "s_b_opponent"}}},
       {.className = "s_b_opponent"},
       {.className = "s_b_btn_mask", .frames = 4, .labels = {{"atk", 1}, {"df", 2}, {"end", 3}, {"screa", 4}}},
-      {.className = "s_b_navi"},
   });
 }
 

@@ -16,6 +16,7 @@ void defineClipClasses(platform::Library& lib) {
   defineOpening(lib);
   defineFuelClips(lib);
   defineStagesStandIns(lib);
+  defineStageRunClips(lib);
   defineBattleStageStandIn(lib);
   defineGaugeStandIns(lib);
   defineTownStandIns(lib);

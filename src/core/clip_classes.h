@@ -6,7 +6,8 @@
 
 namespace zuvo {
 
-void defineStagesStandIns(platform::Library& lib);   // stages: bg_b, ehp, stage_i
+void defineStagesStandIns(platform::Library& lib);   // stages: bg_b, stage_i
+void defineStageRunClips(platform::Library& lib);    // stages: navi, ehp, next button, boxes, reward pop-ups
 void defineBattleStageStandIn(platform::Library& lib);  // battle_anim: s_b
 void defineGaugeStandIns(platform::Library& lib);    // battle: pBar, kBar, icon_p, icon_k
 void defineTownStandIns(platform::Library& lib);     // town: stage_t, mtl, order

@@ -27,6 +27,7 @@ const platform::Registry<GameRoot>& GameRoot::registry() {
     registerAudio(r);
     registerLifecycle(r);
     registerBackKey(r);
+    registerStageRun(r);
     registerBattleMenu(r);
     registerCarSmash(r);
     registerLaboProducts(r);

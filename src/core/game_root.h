@@ -291,7 +291,33 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   bool noget = false, taxitap = false, heritap = false;
   void setMap();
   void setBg();
+  // One sortie: its counters at entry, a step per tap on the next button,
+  // and the box or boss that ends each stretch.
+  void stageJudg();
+  void eneBoxBossJudg();
+  void stageNumCount();
+  void setBox1();
+  void setBox2();
+  void setBox3();
+  // The progress bar: the hero marker, the icons, the replay's count and record.
+  void nabiHeroMove();
+  void getBox();
+  void setNaviIcon();
+  void StartDown();
   void down_e_Num();
+  void downRank();
+  // Treasure boxes: the reward of an opened box, coins or a medicine.
+  void add_b1(); void add_b2(); void add_b3();
+  void rdmt();
+  void cash_t1(); void cash_t2(); void cash_t3();
+  void add_medicine1(); void add_medicine2(); void add_medicine3();
+  void medicine1(); void medicine2(); void medicine3();
+  // The turn flow's calls from the stage run and the boxes.
+  void heroStay();
+  void bgChange1();
+  void bgChange2();
+  void btn_on();
+  void sp_end();
 
   // ---- 11. Fight input and combo ---------------------------------------------------
   std::string atk_p, atk_k;
@@ -467,6 +493,7 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   void colorSk3();
   void colorSk4();
   void setReCarMax();
+  void setBoxPlus();
   void setItemCharaAb();
   void setItemAb();
   void cP();
@@ -664,6 +691,7 @@ void registerSpecialPowers(platform::Registry<GameRoot>& reg);
 void registerLifecycle(platform::Registry<GameRoot>& reg);
 void registerBackKey(platform::Registry<GameRoot>& reg);
 void registerAudio(platform::Registry<GameRoot>& reg);
+void registerStageRun(platform::Registry<GameRoot>& reg);
 void registerBattleMenu(platform::Registry<GameRoot>& reg);
 void registerCarSmash(platform::Registry<GameRoot>& reg);
 void registerLaboProducts(platform::Registry<GameRoot>& reg);

@@ -14,8 +14,6 @@ void GameRoot::pending(const char* routine) {
 #define ZUVO_PENDING(name) \
   void GameRoot::name() { pending(#name); }
 
-// Scouter blanks, stage run, fight damage and bars.
-ZUVO_PENDING(down_e_Num)
 // Town, car, items and gem hooks run by the defeat steps.
 ZUVO_PENDING(foodCt)
 ZUVO_PENDING(countCarReNum)
@@ -32,7 +30,6 @@ ZUVO_PENDING(start)
 // The status window's refresh (town).
 ZUVO_PENDING(setAllSt)
 // Start-up and scene calls: stage run, map, fight and growth.
-ZUVO_PENDING(setBoss)
 ZUVO_PENDING(setMap)
 ZUVO_PENDING(setBg)
 ZUVO_PENDING(reAtk)
@@ -53,6 +50,14 @@ ZUVO_PENDING(setAb6Plus)
 ZUVO_PENDING(setAb7Plus)
 // The scouter window.
 ZUVO_PENDING(add_scouter)
+
+// The turn flow, called by the stage run and the boxes; the box bonus.
+ZUVO_PENDING(heroStay)
+ZUVO_PENDING(bgChange1)
+ZUVO_PENDING(bgChange2)
+ZUVO_PENDING(btn_on)
+ZUVO_PENDING(sp_end)
+ZUVO_PENDING(setBoxPlus)
 
 #undef ZUVO_PENDING
 

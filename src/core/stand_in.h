@@ -22,6 +22,8 @@ struct StandIn {
   platform::Look look{};
   // Extra scripts by absolute frame (a stand-in landing that ends a scene).
   std::vector<std::pair<int, platform::Script>> scripts{};
+  // Children placed on a span of frames of their own.
+  std::vector<platform::Placement> spans{};
 };
 
 // Frame 1 stops, and so does the last frame of every labelled stretch.
@@ -42,6 +44,7 @@ inline std::shared_ptr<const platform::Timeline> buildStandIn(const StandIn& s) 
   }
   for (auto& [frame, fn] : scripts) tl.frame(frame, fn);
   for (const auto& [name, cls] : s.children) tl.child(name, cls, 1, s.frames);
+  for (const auto& p : s.spans) tl.child(p.name, p.className, p.first, p.last, p.x, p.y);
   return tl.build();
 }
 

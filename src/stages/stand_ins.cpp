@@ -1,5 +1,5 @@
-// Stand-ins for the battle background bg_b, the opponent HP bar ehp and the
-// world map stage_i, until the stage run and travel are built.
+// Stand-ins for the battle background bg_b and the world map stage_i, until
+// travel is built.
 #include "core/clip_classes.h"
 #include "core/stand_in.h"
 
@@ -35,12 +35,6 @@ void defineStagesStandIns(platform::Library& lib) {
       {.className = "bg_battle_bg1", .frames = 11, .labels = {{"s1", 1}, {"s2", 2}, {"s3", 3}, {"s4", 4},
                                                                {"s5", 5}, {"s6", 6}, {"s7", 7}, {"s8", 8},
                                                                {"s9", 9}, {"s10", 10}, {"s11", 11}}},
-      {.className = "eHP_14",
-       .frames = 26,
-       .labels = {{"go_hp", 2}, {"end_hp", 11}, {"end_boss", 16}, {"end_hp2", 21}, {"hp_no", 26}},
-       .children = {{"hp", "eHP_hp"}}},
-      {.className = "eHP_hp", .frames = 2, .children = {{"bar_e", "eHP_bar_e"}}},
-      {.className = "eHP_bar_e", .look = {platform::Look::Shape::Bar, 0xE04040, 40, 6, "", false}},
       {.className = "mapMC_230", .children = {{"stage_i", "mapMC_picture"}}},
       {.className = "mapMC_picture", .frames = 13, .labels = mapLabels, .children = {{"heri", "mapMC_heri"}}},
       {.className = "mapMC_heri", .frames = 11, .labels = heriLabels},

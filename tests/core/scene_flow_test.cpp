@@ -136,8 +136,8 @@ TEST_F(Scenes, FinalBossFlightKeepsTheMeterAndMeetsTheBoss) {
     EXPECT_EQ(g.currentFrame(), 92) << maxStage;
     EXPECT_EQ(g.fmc.currentFrame(), 1) << maxStage;
     EXPECT_FALSE(called("fuelOut")) << maxStage;
-    EXPECT_TRUE(called("setBoss")) << maxStage;
-    EXPECT_EQ(g.ccc, "") << maxStage;  // no encounter was drawn
+    EXPECT_TRUE(g.bossjudge) << maxStage;
+    EXPECT_EQ(g.ccc, "boss10") << maxStage;  // the final boss, no encounter drawn
   }
 }
 

@@ -1,0 +1,104 @@
+// The reward pop-ups: the coin drop of a beaten opponent or an opened box,
+// and the medicine boxes. While one runs, a confirmed exit waits for its end.
+#include "core/clip_script.h"
+#include "stages/stage_run_clips.h"
+
+namespace zuvo::stages {
+
+namespace {
+
+using platform::Clip;
+using platform::Script;
+using platform::TimelineBuilder;
+
+// The pop-ups hang from the root; their scripts reach the game through it.
+Script onGame(void (*fn)(GameRoot&)) {
+  return [fn](Clip& self) {
+    if (GameRoot* g = clips::gameOf(self)) fn(*g);
+  };
+}
+
+void pay(GameRoot& g) { g.add_coin_n(); }
+void dropSound(GameRoot& g) { g.se_play_coindrop(); }
+void getSound(GameRoot& g) { g.se_play_coinget(); }
+void cardboard(GameRoot& g) { g.se_play_cardboard(); }
+void showCoins(GameRoot& g) {
+  g.setCion();
+  g.boundCoin();
+}
+
+// The exit the player confirmed while the pop-up ran, the taxi first.
+void deferredTrip(GameRoot& g) {
+  if (g.taxitap) {
+    g.taxitap = false;
+    g.noget = false;
+    g.bgFrame = g.bg_b.find("bg.bg1").currentFrame();
+    g.bgm_stop();
+    g.s_b.find("mc_e.e").stop();
+    g.ehp.stop();
+    g.gotoAndPlay("go_t");
+    g.s_b.find("mc_h.h").gotoAndPlay("town");
+  } else if (g.heritap) {
+    g.heritap = false;
+    g.noget = false;
+    g.bgm_stop();
+    g.bg_b.gotoAndPlay("heri");
+    g.gotoAndPlay("go_i");
+    g.s_b.find("mc_e.e").gotoAndPlay("stay2");
+    g.s_b.find("mc_h.h").gotoAndPlay("map");
+  }
+}
+
+Script end() {
+  return [](Clip& self) {
+    self.stop();
+    if (GameRoot* g = clips::gameOf(self)) {
+      g->noget = false;
+      deferredTrip(*g);
+    }
+    self.removeFromParent();
+  };
+}
+
+void defineCoinDrop(platform::Library& lib) {
+  TimelineBuilder g1("g1");
+  g1.look({platform::Look::Shape::Circle, 0xF0C030, 24, 24, "coins", false});
+  g1.frames(81);
+  g1.frame(1, [](Clip& self) {
+    GameRoot* g = clips::gameOf(self);
+    if (g && g->checkCash) self.gotoAndPlay("c3");
+  });
+  // One payment.
+  g1.frame(2, onGame(pay)).frame(17, onGame(dropSound)).frame(22, onGame(dropSound));
+  g1.frame(26, onGame(showCoins)).frame(28, onGame(getSound)).frame(38, end());
+  // Three payments of the same coins.
+  g1.label("c3", 39);
+  for (int f : {39, 42, 45}) g1.frame(f, onGame(pay));
+  for (int f : {54, 58, 61}) g1.frame(f, onGame(dropSound));
+  for (int f : {63, 67, 71}) g1.frame(f, onGame(showCoins));
+  for (int f : {65, 69, 73}) g1.frame(f, onGame(getSound));
+  g1.frame(81, end());
+  lib.define(g1.build());
+}
+
+struct Medicine {
+  const char* className;
+  void (GameRoot::*heal)();
+};
+constexpr Medicine kMedicines[] = {
+    {"tm1", &GameRoot::medicine1}, {"tm2", &GameRoot::medicine2}, {"tm3", &GameRoot::medicine3}};
+
+}  // namespace
+
+void defineRewardPopups(platform::Library& lib) {
+  defineCoinDrop(lib);
+  for (const Medicine& m : kMedicines) {
+    TimelineBuilder tl(m.className);
+    tl.look({platform::Look::Shape::Rect, 0x60C060, 24, 24, "medicine", false});
+    tl.frames(47).frame(16, onGame(cardboard)).frame(21, onGame(cardboard));
+    tl.frame(26, clips::call(m.heal)).frame(47, end());
+    lib.define(tl.build());
+  }
+}
+
+}  // namespace zuvo::stages
