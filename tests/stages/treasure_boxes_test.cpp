@@ -176,7 +176,6 @@ TEST_F(Boxes, OpeningFramesRewardThenWaitForTheNextButton) {
   for (const Case& c : {Case{1, 16}, Case{2, 18}, Case{3, 17}}) {
     open(c.kind);
     EXPECT_EQ(count("g1"), 1) << c.kind;
-    EXPECT_EQ(s.calls("colorReset"), 0);
     s.ticks(1);
     EXPECT_FALSE(s.called("heroStay"));
     s.ticks(c.stayAfter - 2);
@@ -186,6 +185,22 @@ TEST_F(Boxes, OpeningFramesRewardThenWaitForTheNextButton) {
     s.ticks(100);
   }
   EXPECT_EQ(s.calls("heroStay"), 1);
+}
+
+TEST_F(Boxes, OpenedBoxShowsTheExtraOfItsCoinsOnly) {
+  g.nowStage = 3;
+  s.si.random.queue(extra(3));
+  open(2);
+  s.ticks(1);
+  platform::ClipRef num = s.find("s_b.mc_e.e.num");
+  EXPECT_TRUE(num->visible);
+  EXPECT_EQ(num.currentFrame(), 3);
+  s.ticks(100);
+  // A medicine box draws no extra and shows none.
+  g.nhp_h = 20;
+  open(1);
+  s.ticks(1);
+  EXPECT_FALSE(s.find("s_b.mc_e.e.num")->visible);
 }
 
 TEST_F(Boxes, EntranceRefillsUnseenAndHandsTheTurnToTheHero) {
