@@ -1,6 +1,7 @@
 // The game's clip classes and its root, made in one place for every front end.
 #include "core/clip_classes.h"
 
+#include "battle/battle_clips.h"
 #include "core/fuel_clips.h"
 #include "core/game_root.h"
 #include "core/root_frames.h"
@@ -18,7 +19,9 @@ void defineClipClasses(platform::Library& lib) {
   defineStagesStandIns(lib);
   defineStageRunClips(lib);
   defineBattleStageStandIn(lib);
-  defineGaugeStandIns(lib);
+  battle::defineGaugeClips(lib);
+  battle::defineGuardButtons(lib);
+  battle::defineChanceButtons(lib);
   defineTownStandIns(lib);
   defineFoodMenuStandIn(lib);
   defineAdClips(lib);

@@ -9,7 +9,6 @@ namespace zuvo {
 void defineStagesStandIns(platform::Library& lib);   // stages: bg_b, stage_i
 void defineStageRunClips(platform::Library& lib);    // stages: navi, ehp, next button, boxes, reward pop-ups
 void defineBattleStageStandIn(platform::Library& lib);  // battle_anim: s_b
-void defineGaugeStandIns(platform::Library& lib);    // battle: pBar, kBar, icon_p, icon_k
 void defineTownStandIns(platform::Library& lib);     // town: stage_t, mtl, order
 void defineFoodMenuStandIn(platform::Library& lib);  // growth: fm
 void defineBattleMenu(platform::Library& lib);       // battle: menu faces and buttons, skill-list close buttons

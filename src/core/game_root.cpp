@@ -23,6 +23,8 @@ const platform::Registry<GameRoot>& GameRoot::registry() {
     registerOpponentFields(r);
     registerWeaknessChart(r);
     registerFightDamage(r);
+    registerGuardAndCharge(r);
+    registerChanceWindows(r);
     registerSpecialPowers(r);
     registerAudio(r);
     registerLifecycle(r);

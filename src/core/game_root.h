@@ -340,6 +340,12 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   void cst();
   void alphaOn();
   void alphaOff();
+  // Taps and the command input's reset; a press that may start a charge.
+  void btnU();
+  void btnD();
+  void cdR();
+  void chargeU();
+  void chargeD();
 
   // ---- 12. Chance draws and windows ----------------------------------------------------
   std::int32_t r_num = 0, r_d = 0;
@@ -348,8 +354,32 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::string h_df;
   std::string at_e_num;
   static constexpr std::uint32_t gy_time1 = 6, gy_time2 = 4;
+  static constexpr double fv = 0.1, fc = 0.05;  // the fever blow's share of eD and of cash
   void rd();
   void rNum();
+  // The battle-button cover.
+  void btn_off();
+  // The guard state and the opponent's hits resolved against it.
+  void h_df_r();
+  void eP1(); void eP2(); void eP3(); void eP4(); void eP5(); void eP6(); void eP7(); void eP8();
+  void eK1(); void eK2(); void eK3(); void eK4(); void eK5(); void eK6(); void eK7(); void eK8();
+  void eSP1(); void eSK1();
+  void cr_p1(); void cr_p2(); void cr_p3(); void cr_p4(); void cr_p5(); void cr_p6(); void cr_p7(); void cr_p8();
+  void cr_k1(); void cr_k2(); void cr_k3(); void cr_k4(); void cr_k5(); void cr_k6(); void cr_k7(); void cr_k8();
+  void cr_sp1(); void cr_sk1();
+  void df_p(); void df_p2(); void df_k(); void df_k2(); void df_sp(); void df_sp2(); void df_sk(); void df_sk2();
+  void h_d1(); void h_d2(); void h_d3(); void h_d4(); void h_d5(); void h_d6();
+  // The groggy window and its final blows; the fever window and its rush.
+  void judge();
+  void setGy();
+  void gy1if();
+  void gy2if();
+  void s_w();
+  void s_e();
+  void fed1(); void fed2(); void fed3(); void fed4(); void fed5();
+  void fT();
+  void fEnd();
+  void feverEnd();
 
   // ---- 13. Damage to the opponent ---------------------------------------------------------
   std::int32_t eD = 0, dmg_e = 0, eDmgN = 0;
@@ -398,6 +428,14 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   void countD();
   void setP();
   void setK();
+  // The charge offered on a full gauge, and the specials it launches.
+  void btnP_LongPress();
+  void btnK_LongPress();
+  void resetAtkBtnP();
+  void resetAtkBtnK();
+  void sp_p1(); void sp_p2(); void sp_p3(); void sp_p4();
+  void sp_k1(); void sp_k2(); void sp_k3(); void sp_k4();
+  void icP_at(); void icK_at(); void icPK_at(); void icPK_df(); void icP_sp(); void icK_sp(); void reSpBar();
 
   // ---- 15. Pop-up values -----------------------------------------------------------------------
   Untyped coinNum;
@@ -687,6 +725,8 @@ void registerFuel(platform::Registry<GameRoot>& reg);
 void registerOpponentFields(platform::Registry<GameRoot>& reg);
 void registerWeaknessChart(platform::Registry<GameRoot>& reg);
 void registerFightDamage(platform::Registry<GameRoot>& reg);
+void registerGuardAndCharge(platform::Registry<GameRoot>& reg);
+void registerChanceWindows(platform::Registry<GameRoot>& reg);
 void registerSpecialPowers(platform::Registry<GameRoot>& reg);
 void registerLifecycle(platform::Registry<GameRoot>& reg);
 void registerBackKey(platform::Registry<GameRoot>& reg);

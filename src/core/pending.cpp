@@ -38,6 +38,17 @@ ZUVO_PENDING(skillOn)
 ZUVO_PENDING(setReCarMax)
 ZUVO_PENDING(setItemCharaAb)
 ZUVO_PENDING(setItemAb)
+// Turn flow and attack input: the cover, taps, the command reset, hurt reactions.
+ZUVO_PENDING(btn_off)
+ZUVO_PENDING(btnU)
+ZUVO_PENDING(btnD)
+ZUVO_PENDING(cdR)
+ZUVO_PENDING(h_d1)
+ZUVO_PENDING(h_d2)
+ZUVO_PENDING(h_d3)
+ZUVO_PENDING(h_d4)
+ZUVO_PENDING(h_d5)
+ZUVO_PENDING(h_d6)
 
 // The factory screen's bar, level drop and material pay-outs.
 ZUVO_PENDING(car)
