@@ -24,7 +24,7 @@ void judgeSortie(Clip& self) {
   GameRoot* g = clips::gameOf(self);
   if (!g) return;
   g->stageJudg();
-  if (g->nowStage == 10) {
+  if (stages::finalBossSortie(*g)) {
     self.gotoAndStop("st3");
   } else if (g->clearStageJudg) {
     self.gotoAndStop("st2");

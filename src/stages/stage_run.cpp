@@ -4,14 +4,11 @@
 
 #include "core/checked.h"
 #include "stages/opponents.h"
+#include "stages/stage_run_clips.h"
 
 namespace zuvo {
 
 namespace {
-
-// A trip to stage 10 always meets the final boss alone, also after it was
-// beaten (maxStage 12), as the battle-entry frames set it up.
-bool finalBossSortie(const GameRoot& g) { return g.nowStage == 10; }
 
 // A box of the stretch end: the rich kind by a per-mille draw, else its own.
 void setBox(GameRoot& g, void (GameRoot::*plain)(), const char* plainLabel) {
@@ -29,7 +26,7 @@ void setBox(GameRoot& g, void (GameRoot::*plain)(), const char* plainLabel) {
 }  // namespace
 
 void GameRoot::stageJudg() {
-  if (finalBossSortie(*this)) {
+  if (stages::finalBossSortie(*this)) {
     nowPosition = at(maxPosition, 10, 8);
     stageNum = 2;
     return;

@@ -1,10 +1,15 @@
-// The clips of the stage run and the treasure boxes, one definer per file;
-// defineStageRunClips puts them all into the library.
+// What the stage run's files share: the kind of sortie, and the definers of
+// its clips and the treasure boxes' (defineStageRunClips calls them all).
 #pragma once
 
+#include "core/game_root.h"
 #include "platform/stage.h"
 
 namespace zuvo::stages {
+
+// A trip to stage 10 always meets the final boss alone, also after it was
+// beaten (maxStage 12), as the battle-entry frames set it up.
+inline bool finalBossSortie(const GameRoot& g) { return g.nowStage == 10; }
 
 void defineProgressBar(platform::Library& lib);      // navi_18, its marker, icons
 void defineDefeatCounters(platform::Library& lib);   // d_c, d_r
