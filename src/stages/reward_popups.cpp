@@ -1,6 +1,7 @@
 // The reward pop-ups: the coin drop of a beaten opponent or an opened box,
 // and the medicine boxes. While one runs, a confirmed exit waits for its end.
 #include "core/clip_script.h"
+#include "stages/opponents.h"
 #include "stages/stage_run_clips.h"
 
 namespace zuvo::stages {
@@ -34,7 +35,7 @@ void deferredTrip(GameRoot& g) {
     g.noget = false;
     g.bgFrame = g.bg_b.find("bg.bg1").currentFrame();
     g.bgm_stop();
-    g.s_b.find("mc_e.e").stop();
+    opponentClip(g).stop();
     g.ehp.stop();
     g.gotoAndPlay("go_t");
     g.s_b.find("mc_h.h").gotoAndPlay("town");
@@ -44,7 +45,7 @@ void deferredTrip(GameRoot& g) {
     g.bgm_stop();
     g.bg_b.gotoAndPlay("heri");
     g.gotoAndPlay("go_i");
-    g.s_b.find("mc_e.e").gotoAndPlay("stay2");
+    opponentClip(g).gotoAndPlay("stay2");
     g.s_b.find("mc_h.h").gotoAndPlay("map");
   }
 }
