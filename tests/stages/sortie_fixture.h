@@ -5,29 +5,18 @@
 
 #include <string>
 
-#include "core/game_root.h"
-#include "core/root_frames.h"
-#include "platform/stage.h"
-#include "platform/stand_ins.h"
+#include "../core/running_game.h"
 
 namespace zuvo::test {
 
-struct Sortie {
-  platform::StandIns si;
-  platform::Library library;
-  platform::Stage stage{library};
-  platform::Services services = si.services();
-  std::shared_ptr<GameRoot> root;
-
-  Sortie() {
-    si.memoryStore.set("s_tutorial", true);
-    root = makeGameRoot(stage, services);
+struct Sortie : RunningGame {
+  Sortie() : RunningGame(seenOpening) {
     defineFighters();
-    stage.setRoot(root);
-    for (int i = 0; i < 600 && root->playing(); ++i) stage.tick();
+    replace(*root->find("s_b").get(), "mc_e", "sortie_holder");
+    replace(*root->find("s_b.mc_h").get(), "h", "sortie_hero");
+    settle();
   }
 
-  GameRoot& g() { return *root; }
   void ticks(int n) {
     for (int i = 0; i < n; ++i) stage.tick();
   }
@@ -51,7 +40,7 @@ struct Sortie {
 
  private:
   void defineFighters() {
-    platform::TimelineBuilder holder("s_b_mc_e");
+    platform::TimelineBuilder holder("sortie_holder");
     int f = 1;
     for (int k = 1; k <= 28; ++k) holder.label("e_" + std::to_string(k), f++);
     for (int s = 2; s <= 10; ++s) holder.label("boss" + std::to_string(s), f++);
@@ -75,7 +64,7 @@ struct Sortie {
     enemy.label("stay2", 1).label("town", 2).frames(2).frame(1, platform::scripts::stop());
     library.define(enemy.build());
 
-    platform::TimelineBuilder hero("s_b_hero");
+    platform::TimelineBuilder hero("sortie_hero");
     const char* labels[] = {"stay", "nextStop", "run", "jumprun", "town", "map", "clear"};
     f = 1;
     for (const char* l : labels) {
@@ -85,6 +74,13 @@ struct Sortie {
     hero.frames(f - 1);
     hero.child("next", "btnNextStage_175", 2, 2);
     library.define(hero.build());
+  }
+  // The placed child of that name gives way to one of the fixture's class.
+  void replace(platform::Clip& parent, const std::string& name, const std::string& cls) {
+    if (platform::Clip* old = parent.child(name).get()) parent.removeChild(*old);
+    auto c = stage.create(cls);
+    c->setName(name);
+    parent.addChild(c);
   }
 };
 
