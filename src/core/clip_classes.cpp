@@ -6,6 +6,7 @@
 #include "core/game_root.h"
 #include "core/root_frames.h"
 #include "core/shell_clips.h"
+#include "stages/travel_clips.h"
 #include "store/ad_clips.h"
 
 namespace zuvo {
@@ -16,7 +17,10 @@ void defineClipClasses(platform::Library& lib) {
   defineQuitDialog(lib);
   defineOpening(lib);
   defineFuelClips(lib);
-  defineStagesStandIns(lib);
+  defineWorldMap(lib);
+  defineBattleBackground(lib);
+  defineBattleExits(lib);
+  defineScouter(lib);
   defineStageRunClips(lib);
   defineBattleStageStandIn(lib);
   battle::defineGaugeClips(lib);

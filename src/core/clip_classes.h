@@ -6,7 +6,6 @@
 
 namespace zuvo {
 
-void defineStagesStandIns(platform::Library& lib);   // stages: bg_b, stage_i
 void defineStageRunClips(platform::Library& lib);    // stages: navi, ehp, next button, boxes, reward pop-ups
 void defineBattleStageStandIn(platform::Library& lib);  // battle_anim: s_b
 void defineTownStandIns(platform::Library& lib);     // town: stage_t, mtl, order

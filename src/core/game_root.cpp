@@ -34,6 +34,10 @@ const platform::Registry<GameRoot>& GameRoot::registry() {
     registerCarSmash(r);
     registerLaboProducts(r);
     registerCharaSwitch(r);
+    registerWorldMap(r);
+    registerBattleBackground(r);
+    registerBattleExits(r);
+    registerScouter(r);
     r.field("pendingCalls", &GameRoot::pendingCalls);
     return r;
   }();

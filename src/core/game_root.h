@@ -291,6 +291,11 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   bool noget = false, taxitap = false, heritap = false;
   void setMap();
   void setBg();
+  // The exits of a fight: the dialogs, and the trips they confirm.
+  void add_taxi();
+  void add_heri();
+  void taxi_town();
+  void heri_map();
   // One sortie: its counters at entry, a step per tap on the next button,
   // and the box or boss that ends each stretch.
   void stageJudg();
@@ -478,6 +483,8 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   void add_op();
   void setAllSt();  // every read-out of the status window
   void heroOut();
+  void robot0();  // the robot is used up
+  void ssPlay();  // the cut-in at the label in ssn
   void foodCt();
 
   // ---- 18. Car smash ----------------------------------------------------------------------------------
@@ -737,4 +744,8 @@ void registerCarSmash(platform::Registry<GameRoot>& reg);
 void registerLaboProducts(platform::Registry<GameRoot>& reg);
 void registerCharaSwitch(platform::Registry<GameRoot>& reg);
 
+void registerWorldMap(platform::Registry<GameRoot>& reg);
+void registerBattleBackground(platform::Registry<GameRoot>& reg);
+void registerBattleExits(platform::Registry<GameRoot>& reg);
+void registerScouter(platform::Registry<GameRoot>& reg);
 }  // namespace zuvo

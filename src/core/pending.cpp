@@ -30,8 +30,6 @@ ZUVO_PENDING(start)
 // The status window's refresh (town).
 ZUVO_PENDING(setAllSt)
 // Start-up and scene calls: stage run, map, fight and growth.
-ZUVO_PENDING(setMap)
-ZUVO_PENDING(setBg)
 ZUVO_PENDING(reAtk)
 ZUVO_PENDING(set_expBar)
 ZUVO_PENDING(skillOn)
@@ -59,8 +57,6 @@ ZUVO_PENDING(reCar_false)
 ZUVO_PENDING(setAb5Plus)
 ZUVO_PENDING(setAb6Plus)
 ZUVO_PENDING(setAb7Plus)
-// The scouter window.
-ZUVO_PENDING(add_scouter)
 
 // The turn flow, called by the stage run and the boxes; the box bonus.
 ZUVO_PENDING(heroStay)
@@ -69,6 +65,10 @@ ZUVO_PENDING(bgChange2)
 ZUVO_PENDING(btn_on)
 ZUVO_PENDING(sp_end)
 ZUVO_PENDING(setBoxPlus)
+
+// The exits of a fight: the battle cover, the fever's end, the robot, the cut-ins.
+ZUVO_PENDING(robot0)
+ZUVO_PENDING(ssPlay)
 
 #undef ZUVO_PENDING
 

@@ -20,7 +20,7 @@ struct Scenes : ::testing::Test {
     g.pendingCalls.clear();
     g.gotoAndPlay(label);
     EXPECT_TRUE(rg.settle()) << label;
-    for (int i = 0; i < 40; ++i) rg.stage.tick();
+    for (int i = 0; i < 80; ++i) rg.stage.tick();
     EXPECT_TRUE(rg.settle()) << label;
     return g.currentFrame();
   }
@@ -132,7 +132,7 @@ TEST_F(Scenes, FinalBossFlightKeepsTheMeterAndMeetsTheBoss) {
     for (int i = 0; i < 20 && g.currentFrame() != 174; ++i) rg.stage.tick();
     EXPECT_EQ(g.currentFrame(), 174) << maxStage;
     EXPECT_EQ(g.bg_b.currentLabel(), "heriBoss") << maxStage;
-    for (int i = 0; i < 40; ++i) rg.stage.tick();
+    for (int i = 0; i < 80; ++i) rg.stage.tick();
     EXPECT_EQ(g.currentFrame(), 92) << maxStage;
     EXPECT_EQ(g.fmc.currentFrame(), 1) << maxStage;
     EXPECT_FALSE(called("fuelOut")) << maxStage;

@@ -1,0 +1,164 @@
+// The ways out of a fight: by taxi to the town or by helicopter to the map,
+// each confirmed in its dialog; straight to the map while the hero waits
+// after a win; and on stages 10 and 11 the robot's escape.
+#include <string>
+
+#include "core/clip_script.h"
+#include "stages/travel_clips.h"
+
+namespace zuvo {
+
+namespace {
+
+using platform::Clip;
+using platform::ClipRef;
+using platform::Look;
+using platform::PointerEvent;
+using platform::TimelineBuilder;
+namespace sc = platform::scripts;
+
+platform::ClipRef hero(const GameRoot& g) { return g.s_b.find("mc_h.h"); }
+platform::ClipRef opponent(const GameRoot& g) { return g.s_b.find("mc_e.e"); }
+
+// The helicopter picks the hero up after a win or an opened box; the beaten
+// opponent is left as it lies.
+void flyToMapAfterWin(GameRoot& g) {
+  g.se_play_heri();
+  g.bgm_stop();
+  g.bg_b.gotoAndPlay("heri");
+  g.gotoAndPlay("go_i");
+  hero(g).gotoAndPlay("map");
+}
+
+// The robot carries the hero off stage 10 or 11 and is used up doing it.
+void robotEscape(GameRoot& g, bool opponentIdles) {
+  g.robot0();
+  g.se_play_heri();
+  g.bgm_stop();
+  g.bg_b.gotoAndPlay(g.nowStage == 10 ? "bossEscape" : "endEscape");
+  if (opponentIdles) opponent(g).gotoAndPlay("stay2");
+  hero(g).gotoAndPlay("map");
+}
+
+// An exit button: a picture `btn` armed on the clip's first frame, where it stops.
+void defineExitButton(platform::Library& lib, const std::string& className, const char* caption,
+                      void (*onTap)(GameRoot&), bool oncePerShowing) {
+  clips::definePicture(lib, className + "_btn", {Look::Shape::Rect, 0x8a4fb0, 44, 22, caption});
+  TimelineBuilder tl(className);
+  tl.child("btn", className + "_btn", 1, 1);
+  tl.frame(1, [onTap, oncePerShowing](Clip& self) {
+    self.stop();
+    clips::arm(self.child("btn"), [onTap, oncePerShowing](Clip& btn) {
+      // A trip already under way is not started again by a second tap.
+      if (oncePerShowing) btn.offAll(PointerEvent::Click);
+      if (GameRoot* g = clips::gameOf(btn)) onTap(*g);
+    });
+  });
+  lib.define(tl.build());
+}
+
+void defineExitButtons(platform::Library& lib) {
+  defineExitButton(lib, "mc_btn_city_115", "Town", [](GameRoot& g) { g.add_taxi(); }, false);
+  defineExitButton(lib, "mc_btn_i_130", "Map", [](GameRoot& g) { g.add_heri(); }, false);
+  defineExitButton(lib, "mc_btn_robot_132", "Robot", [](GameRoot& g) { robotEscape(g, true); }, true);
+  defineExitButton(lib, "mc_btn_i_nextStage_179", "Map", flyToMapAfterWin, true);
+  defineExitButton(lib, "mc_btn_robot_nextStage_180", "Robot", [](GameRoot& g) { robotEscape(g, false); }, true);
+}
+
+// The confirmation holds still on frame 4 until one of its buttons is
+// tapped; the first tap disarms both, so the trip starts once.
+void defineDialog(platform::Library& lib, const char* className, const char* question,
+                  void (GameRoot::*confirm)()) {
+  const std::string cls = className;
+  clips::definePicture(lib, cls + "_btn", {Look::Shape::Rect, 0x30a050, 70, 28, "Yes"});
+  clips::definePicture(lib, cls + "_btn2", {Look::Shape::Rect, 0xa03030, 70, 28, "No"});
+  auto answer = [confirm](Clip& dialog, bool yes) {
+    for (const char* name : {"btn", "btn2"}) {
+      if (ClipRef b = dialog.child(name)) b->offAll(PointerEvent::Click);
+    }
+    if (yes) {
+      if (GameRoot* g = clips::gameOf(dialog)) (g->*confirm)();
+    }
+    dialog.play();
+  };
+  // The dialog itself has no size, so its cover holds the whole screen.
+  clips::definePicture(lib, cls + "_bg", {Look::Shape::Frame, 0x202020, 200, 120, question});
+  TimelineBuilder tl(cls);
+  tl.child("bg", cls + "_bg", 1, 7, -100, 20)
+      .child("btn", cls + "_btn", 4, 4, -80, 60)
+      .child("btn2", cls + "_btn2", 4, 4, 10, 60)
+      .frame(1,
+             [](Clip& self) {
+               clips::coverScreen(self);
+               if (GameRoot* g = clips::gameOf(self)) g->AdBannerOn();
+             })
+      .frame(4,
+             [answer](Clip& self) {
+               self.stop();
+               ClipRef dialog = self.ref();
+               for (bool yes : {true, false}) {
+                 clips::arm(self.child(yes ? "btn" : "btn2"), [dialog, answer, yes](Clip&) {
+                   if (Clip* d = dialog.get()) answer(*d, yes);
+                 });
+               }
+             })
+      .frame(6, clips::call(&GameRoot::AdBannerOff))
+      .frame(7, [](Clip& self) {
+        self.stop();
+        self.removeFromParent();
+      });
+  lib.define(tl.build());
+}
+
+void openDialog(GameRoot& g, const char* className) {
+  g.se_k();
+  platform::ClipRef d = g.stage().spawn(className, g, g.start_point, 0);
+  if (Clip* c = d.get()) c->setName(className);
+}
+
+}  // namespace
+
+void GameRoot::add_taxi() { openDialog(*this, "b_taxi"); }
+
+void GameRoot::add_heri() { openDialog(*this, "b_heri"); }
+
+// While a reward pop-up runs only the wish is noted; the pop-up makes the trip.
+void GameRoot::taxi_town() {
+  btn_off();
+  se_play_horn();
+  taxitap = true;
+  if (noget) return;
+  bgFrame = bg_b.find("bg.bg1").currentFrame();
+  bgm_stop();
+  opponent(*this).stop();
+  ehp.stop();
+  gotoAndPlay("go_t");
+  hero(*this).gotoAndPlay("town");
+}
+
+void GameRoot::heri_map() {
+  btn_off();
+  se_play_heri();
+  heritap = true;
+  if (noget) return;
+  bgm_stop();
+  bg_b.gotoAndPlay("heri");
+  gotoAndPlay("go_i");
+  opponent(*this).gotoAndPlay("stay2");
+  hero(*this).gotoAndPlay("map");
+}
+
+void defineBattleExits(platform::Library& lib) {
+  defineExitButtons(lib);
+  defineDialog(lib, "b_taxi", "Back to the town?", &GameRoot::taxi_town);
+  defineDialog(lib, "b_heri", "Fly to the map?", &GameRoot::heri_map);
+}
+
+void registerBattleExits(platform::Registry<GameRoot>& reg) {
+  reg.routine("add_taxi", &GameRoot::add_taxi);
+  reg.routine("add_heri", &GameRoot::add_heri);
+  reg.routine("taxi_town", &GameRoot::taxi_town);
+  reg.routine("heri_map", &GameRoot::heri_map);
+}
+
+}  // namespace zuvo

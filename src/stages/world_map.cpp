@@ -1,0 +1,230 @@
+// The world map with its two halves, the map picture that offers the open
+// stages, the helicopter marker, and the buttons that start a trip: the
+// stage buttons on the map, the town's taxi and the mansion's helicopter.
+#include <string>
+
+#include "core/clip_script.h"
+#include "stages/travel_clips.h"
+
+namespace zuvo {
+
+namespace {
+
+using platform::Clip;
+using platform::ClipRef;
+using platform::Look;
+using platform::TimelineBuilder;
+namespace sc = platform::scripts;
+
+constexpr int kPictureStages = 12;  // "st1".."st12": maxStage runs up to 12
+constexpr int kMarkerStages = 11;
+
+// The map waits for the player only while the root rests on it: a second tap
+// on a stage button of a flight already under way would spend a second unit.
+bool mapWaits(const GameRoot& g) { return g.map_judge && !g.playing(); }
+
+void flyToStage(GameRoot& g, std::int32_t stage) {
+  g.stage_n = stage;
+  g.fuelMinusM();
+}
+
+// Stage 10 needs the robot complete, with every map area restored.
+void flyToFinalBoss(GameRoot& g) {
+  if (g.robotLv < 12 || !g.robotHave) {
+    g.se_play_btnon();
+    g.ssn = "u";
+    g.ssPlay();
+    return;
+  }
+  g.stage_n = 10;
+  g.fuelMinusBoss();
+}
+
+void flyToExtraStage(GameRoot& g) {
+  if (!g.robotHave) {
+    g.se_play_btnon();
+    g.ssn = "endNon";
+    g.ssPlay();
+    return;
+  }
+  g.stage_n = 11;
+  g.fuelMinusBoss();
+}
+
+struct StageButton {
+  const char* className;
+  std::int32_t stage;
+  void (*tap)(GameRoot&, std::int32_t);
+};
+
+void regular(GameRoot& g, std::int32_t stage) { flyToStage(g, stage); }
+void finalBoss(GameRoot& g, std::int32_t) { flyToFinalBoss(g); }
+void extraStage(GameRoot& g, std::int32_t) { flyToExtraStage(g); }
+
+const StageButton kStageButtons[] = {
+    {"mc_btn_st1_264", 1, regular},   {"mc_btn_st2_268", 2, regular},   {"mc_btn_st3_270", 3, regular},
+    {"mc_btn_st4_272", 4, regular},   {"mc_btn_st5_275", 5, regular},   {"mc_btn_st6_277", 6, regular},
+    {"mc_btn_st7_282", 7, regular},   {"mc_btn_st8_284", 8, regular},   {"mc_btn_st9_286", 9, regular},
+    {"mc_btn_st10_290", 10, finalBoss}, {"mc_btn_st11_292", 11, extraStage},
+};
+
+// A button clip that stops on its first frame and arms its `btn` there.
+void defineTripButton(platform::Library& lib, const std::string& className, const std::string& caption,
+                      std::function<void(GameRoot&)> onTap, int frames = 1) {
+  clips::definePicture(lib, className + "_btn", {Look::Shape::Rect, 0x2f8f5a, 40, 22, caption});
+  TimelineBuilder tl(className);
+  tl.frames(frames).child("btn", className + "_btn", 1, 1);
+  tl.frame(1, [onTap](Clip& self) {
+    self.stop();
+    clips::arm(self.child("btn"), [onTap](Clip& btn) {
+      if (GameRoot* g = clips::gameOf(btn)) onTap(*g);
+    });
+  });
+  lib.define(tl.build());
+}
+
+void defineStageButtons(platform::Library& lib) {
+  for (const StageButton& b : kStageButtons) {
+    const std::int32_t stage = b.stage;
+    const auto tap = b.tap;
+    defineTripButton(lib, b.className, std::to_string(stage), [stage, tap](GameRoot& g) {
+      if (mapWaits(g)) tap(g, stage);
+    });
+  }
+}
+
+// Frame "st" + m of the button layer offers the stages open at maxStage m:
+// 1 to m up to stage 9, and stages 10 and 11 (each with its robot check)
+// from m = 10 on. The layer comes fresh with every frame of the map picture
+// and turns to the frame of the current maxStage, so the picture offers the
+// open stages on its resting frame "st" as on the frame setMap chose.
+void definePicture(platform::Library& lib) {
+  TimelineBuilder layer("mapStageButtons");
+  layer.frame(1, [](Clip& self) {
+    self.stop();
+    if (GameRoot* g = clips::gameOf(self)) self.gotoAndStop("st" + std::to_string(g->maxStage));
+  });
+  for (int m = 1; m <= kPictureStages; ++m) layer.segment("st" + std::to_string(m), 1 + m, 1).at(0, sc::stop());
+  const int last = 1 + kPictureStages;
+  for (const StageButton& b : kStageButtons) {
+    const int firstOpen = b.stage <= 9 ? 1 + b.stage : 1 + 10;
+    const double x = 20 + (b.stage - 1) * 40, y = b.stage % 2 ? 90 : 150;
+    layer.child("st" + std::to_string(b.stage), b.className, firstOpen, last, x, y);
+  }
+  lib.define(layer.build());
+
+  TimelineBuilder marker("mapHeriMarker");
+  marker.look({Look::Shape::Circle, 0xe0e040, 14, 14, "", true}).frame(1, sc::stop());
+  for (int s = 1; s <= kMarkerStages; ++s) marker.segment("st" + std::to_string(s), 1 + s, 1).at(0, sc::stop());
+  lib.define(marker.build());
+
+  TimelineBuilder pic("mapPicture");
+  pic.look({Look::Shape::Frame, 0x2a5a3a, 460, 240, "", true}).segment("st", 1, 1).at(0, sc::stop());
+  for (int m = 1; m <= kPictureStages; ++m) pic.segment("st" + std::to_string(m), 1 + m, 1).at(0, sc::stop());
+  for (int f = 1; f <= last; ++f) pic.child("stages", "mapStageButtons", f, f);
+  pic.child("heri", "mapHeriMarker", 1, last, 20, 60);
+  lib.define(pic.build());
+}
+
+// Frame 1 rests on the half of the current stage; "go2" turns to the second
+// half (2-10, resting at "map2"), "go1" back (11-20, resting at "map1").
+void defineMap(platform::Library& lib) {
+  TimelineBuilder map("mapMC_230");
+  map.look({Look::Shape::None, 0, 480, 320, "", true})
+      .child("stage_i", "mapPicture", 1, 20, 10, 40)
+      .child("btn_page", "btn_heriMC_279", 1, 20, 400, 280)
+      .child("btn_home", "btn_home2_252", 1, 20, 20, 280);
+  map.frame(1, [](Clip& self) {
+    self.stop();
+    GameRoot* g = clips::gameOf(self);
+    if (g && g->nowStage > 6) self.gotoAndStop("map2");
+  });
+  map.segment("go2", 2, 8).at(1, clips::call(&GameRoot::se_play_kaiten));
+  map.segment("map2", 10, 1).at(0, sc::stop());
+  map.segment("go1", 11, 9).at(1, clips::call(&GameRoot::se_play_kaiten));
+  map.segment("map1", 20, 1).at(0, sc::stop());
+  lib.define(map.build());
+
+  // The page button's two buttons turn the map; the home button flies back to the town.
+  clips::definePicture(lib, "btn_heriMC_279_btn", {Look::Shape::Rect, 0x3c6fb0, 36, 22, ">"});
+  clips::definePicture(lib, "btn_heriMC_279_btn2", {Look::Shape::Rect, 0x3c6fb0, 36, 22, "<"});
+  TimelineBuilder page("btn_heriMC_279");
+  page.child("btn", "btn_heriMC_279_btn", 1, 1, 40, 0).child("btn2", "btn_heriMC_279_btn2", 1, 1, 0, 0);
+  page.frame(1, [](Clip& self) {
+    self.stop();
+    for (auto [name, label] : {std::pair{"btn", "go2"}, std::pair{"btn2", "go1"}}) {
+      const std::string to = label;
+      clips::arm(self.child(name), [to](Clip& btn) {
+        GameRoot* g = clips::gameOf(btn);
+        if (!g) return;
+        g->se_b();
+        g->stage_i.gotoAndPlay(to);
+      });
+    }
+  });
+  lib.define(page.build());
+
+  clips::definePicture(lib, "btn_home2_252_btn", {Look::Shape::Rect, 0x3c6fb0, 50, 22, "Town"});
+  TimelineBuilder home("btn_home2_252");
+  home.frames(2).child("btn", "btn_home2_252_btn", 1, 2);
+  home.frame(1, [](Clip& self) {
+    self.stop();
+    ClipRef holder = self.ref();
+    clips::arm(self.child("btn"), [holder](Clip& btn) {
+      GameRoot* g = clips::gameOf(btn);
+      if (!g || !mapWaits(*g)) return;
+      g->se_p();
+      holder.gotoAndStop(2);
+      g->gotoAndPlay("map_go_town");
+    });
+  });
+  lib.define(home.build());
+}
+
+// The town's two ways out: the taxi into a fight and the helicopter to the
+// map. The taxi plays its departure after the tap; the helicopter leaves at
+// its frame 2. Both answer only while the town shows.
+void defineTownTrips(platform::Library& lib) {
+  clips::definePicture(lib, "mc_btn_battle_360_btn", {Look::Shape::Rect, 0xd0a020, 60, 30, "Taxi"});
+  TimelineBuilder taxi("mc_btn_battle_360");
+  taxi.child("btn", "mc_btn_battle_360_btn", 1, 1)
+      .frame(1,
+             [](Clip& self) {
+               self.stop();
+               clips::arm(self.child("btn"), [](Clip& btn) {
+                 GameRoot* g = clips::gameOf(btn);
+                 if (g && g->townHp) g->fuelMinusT();
+               });
+             })
+      .frame(6, clips::call(&GameRoot::se_play_car_door))
+      .frame(13, clips::call(&GameRoot::se_play_car_start))
+      .frame(18, clips::call(&GameRoot::se_play_car))
+      .frame(27, sc::stop());
+  lib.define(taxi.build());
+
+  defineTripButton(
+      lib, "heriTown_337", "Map",
+      [](GameRoot& g) {
+        if (g.townHp) g.gotoAndPlay("town_go_map");
+      },
+      2);
+}
+
+}  // namespace
+
+void GameRoot::setMap() {
+  platform::ClipRef picture = stage_i.child("stage_i");
+  picture.gotoAndStop("st" + std::to_string(maxStage));
+  picture.child("heri").gotoAndStop("st" + std::to_string(nowStage));
+}
+
+void defineWorldMap(platform::Library& lib) {
+  defineStageButtons(lib);
+  definePicture(lib);
+  defineMap(lib);
+  defineTownTrips(lib);
+}
+
+void registerWorldMap(platform::Registry<GameRoot>& reg) { reg.routine("setMap", &GameRoot::setMap); }
+
+}  // namespace zuvo
