@@ -168,6 +168,7 @@ struct Rules : Battle {
     hero = replace(*s_b.child("mc_h").get(), "h", "test_hero");
     opponent = replace(*s_b.child("mc_e").get(), "e", "test_opponent");
     background = replace(*root, "bg_b", "test_background");
+    for (const char* name : {"pBar", "kBar", "icon_p", "icon_k"}) replace(*root, name, containerClass(name));
     root->connectContainers();
   }
 
@@ -186,6 +187,12 @@ struct Rules : Battle {
   platform::Clip* background = nullptr;
 
  private:
+  static const char* containerClass(std::string_view name) {
+    for (const Container& c : kContainers) {
+      if (c.name == name) return c.className;
+    }
+    return "";
+  }
   platform::Clip* replace(platform::Clip& parent, const std::string& name, const char* className) {
     if (platform::ClipRef old = parent.child(name)) parent.removeChild(*old.get());
     auto c = stage.create(className);
