@@ -1,13 +1,10 @@
 // The fever window and the fever rush: strikes are counted while the rush
 // runs, and one blow at its end pays damage and coins for all of them.
-#include "battle/fever.h"
-
 #include <cmath>
 #include <cstdint>
 
 #include "battle/fighters.h"
 #include "battle/popups.h"
-#include "core/clip_script.h"
 
 namespace zuvo {
 
@@ -73,21 +70,5 @@ void GameRoot::feverEnd() {
   battle::opponentClip(*this).gotoAndPlay(nhp_e > 0 ? "fall" : "end");
   btn_off();
 }
-
-namespace battle {
-
-platform::Script feverRushStart() {
-  return [](platform::Clip& self) { self.stage().setMultiTouch(true); };
-}
-
-platform::Script feverRushEnd() {
-  return [](platform::Clip& self) {
-    self.stage().setMultiTouch(false);
-    if (GameRoot* g = clips::gameOf(self)) g->feverEnd();
-    self.gotoAndStop(1);
-  };
-}
-
-}  // namespace battle
 
 }  // namespace zuvo

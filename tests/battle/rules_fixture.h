@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "battle/fever.h"
 #include "battle_fixture.h"
 #include "core/clip_script.h"
 #include "core/root_frames.h"
@@ -147,14 +146,6 @@ inline void defineOpponent(platform::Library& lib) {
   lib.define(tl.build());
 }
 
-// The background's fever run, on its frames 2 to 89.
-inline void defineBackground(platform::Library& lib) {
-  TimelineBuilder tl("test_background");
-  tl.frames(89).frame(1, scripts::stop());
-  tl.segment("fever", 2, 88).at(0, battle::feverRushStart()).at(87, battle::feverRushEnd());
-  lib.define(tl.build());
-}
-
 }  // namespace fixture
 
 struct Rules : Battle {
@@ -162,12 +153,13 @@ struct Rules : Battle {
     defineClipClasses(library);
     fixture::defineHero(library);
     fixture::defineOpponent(library);
-    fixture::defineBackground(library);
+    // The device's touch mode reaches the stage, as the front ends wire it.
+    si.system.onMultiTouchChange([this](bool on) { stage.setMultiTouch(on); });
     // The battle stage with its turn labels, holding the two fixture fighters.
     platform::Clip& s_b = *replace(*root, "s_b", "s_b_17");
     hero = replace(*s_b.child("mc_h").get(), "h", "test_hero");
     opponent = replace(*s_b.child("mc_e").get(), "e", "test_opponent");
-    background = replace(*root, "bg_b", "test_background");
+    background = replace(*root, "bg_b", "bg_battle_197");
     for (const char* name : {"pBar", "kBar", "icon_p", "icon_k"}) replace(*root, name, containerClass(name));
     root->connectContainers();
   }
