@@ -27,16 +27,30 @@ struct Side {
   Routine save;
 };
 
-constexpr Side kPunch{&GameRoot::u_p,   GameRoot::lNumP,          &GameRoot::spPoss,
-                      &GameRoot::allSPp, &GameRoot::btnU,         "stP",
-                      "btn_1",           {"spP1", "spP2", "spP3", "spP4"},
-                      &GameRoot::icP_sp, &GameRoot::icP_at,       &GameRoot::setP,
-                      &GameRoot::saveu_p};
-constexpr Side kKick{&GameRoot::d_p,   GameRoot::lNumK,          &GameRoot::skPoss,
-                     &GameRoot::allSPk, &GameRoot::btnD,         "stK",
-                     "btn_2",           {"spK1", "spK2", "spK3", "spK4"},
-                     &GameRoot::icK_sp, &GameRoot::icK_at,       &GameRoot::setK,
-                     &GameRoot::saved_p};
+constexpr Side kPunch{.gauge = &GameRoot::u_p,
+                      .full = GameRoot::lNumP,
+                      .owned = &GameRoot::spPoss,
+                      .specials = &GameRoot::allSPp,
+                      .tap = &GameRoot::btnU,
+                      .longPress = "stP",
+                      .stance = "btn_1",
+                      .buttons = {"spP1", "spP2", "spP3", "spP4"},
+                      .iconSp = &GameRoot::icP_sp,
+                      .iconAt = &GameRoot::icP_at,
+                      .redraw = &GameRoot::setP,
+                      .save = &GameRoot::saveu_p};
+constexpr Side kKick{.gauge = &GameRoot::d_p,
+                     .full = GameRoot::lNumK,
+                     .owned = &GameRoot::skPoss,
+                     .specials = &GameRoot::allSPk,
+                     .tap = &GameRoot::btnD,
+                     .longPress = "stK",
+                     .stance = "btn_2",
+                     .buttons = {"spK1", "spK2", "spK3", "spK4"},
+                     .iconSp = &GameRoot::icK_sp,
+                     .iconAt = &GameRoot::icK_at,
+                     .redraw = &GameRoot::setK,
+                     .save = &GameRoot::saved_p};
 
 platform::ClipRef attackButtons(const GameRoot& g) { return battle::heroClip(g).child("btnPK_MC"); }
 

@@ -2,7 +2,7 @@
 // and a press of the right height just before the hit turns into a counter.
 #include <array>
 #include <cstddef>
-#include <string>
+#include <iterator>
 
 #include "battle/fighters.h"
 
