@@ -40,6 +40,11 @@ void backToStage9(GameRoot& g) {
   g.savenowStage();
 }
 
+// The escapes hand the root to the flight to the map while they still fly.
+void rootToMap(Clip& self) {
+  if (GameRoot* g = clips::gameOf(self)) g->gotoAndPlay("go_i");
+}
+
 // The end of every arrival: the fight scene by air takes over.
 void landed(Clip& self) {
   GameRoot* g = clips::gameOf(self);
@@ -80,9 +85,7 @@ void defineBackground(platform::Library& lib) {
       .at(1, call(&GameRoot::se_play_heart))
       .at(69, landed);
   tl.segment("bossEscape", 269, 71)
-      .at(15, [](Clip& self) {
-        if (GameRoot* g = clips::gameOf(self)) g->gotoAndPlay("go_i");
-      })
+      .at(15, rootToMap)
       .at(19, call(&GameRoot::se_play_move_heri))
       .at(21, withGame(bothOff))
       .at(41, call(&GameRoot::bgm_map_play))
@@ -97,9 +100,7 @@ void defineBackground(platform::Library& lib) {
       }))
       .at(34, landed);
   tl.segment("endEscape", 375, 58)
-      .at(2, [](Clip& self) {
-        if (GameRoot* g = clips::gameOf(self)) g->gotoAndPlay("go_i");
-      })
+      .at(2, rootToMap)
       .at(20, call(&GameRoot::se_play_move_heri))
       .at(23, withGame(bothOff))
       .at(38, withGame(backToStage9))

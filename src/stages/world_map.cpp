@@ -28,26 +28,16 @@ void flyToStage(GameRoot& g, std::int32_t stage) {
   g.fuelMinusM();
 }
 
-// Stage 10 needs the robot complete, with every map area restored.
-void flyToFinalBoss(GameRoot& g) {
-  if (g.robotLv < 12 || !g.robotHave) {
+// Stage 10 needs the robot complete, with every map area restored; stage
+// 11 the robot. Without it a notice says so and nothing else happens.
+void flyWithTheRobot(GameRoot& g, std::int32_t stage, bool ready, const char* notice) {
+  if (!ready) {
     g.se_play_btnon();
-    g.ssn = "u";
+    g.ssn = notice;
     g.ssPlay();
     return;
   }
-  g.stage_n = 10;
-  g.fuelMinusBoss();
-}
-
-void flyToExtraStage(GameRoot& g) {
-  if (!g.robotHave) {
-    g.se_play_btnon();
-    g.ssn = "endNon";
-    g.ssPlay();
-    return;
-  }
-  g.stage_n = 11;
+  g.stage_n = stage;
   g.fuelMinusBoss();
 }
 
@@ -58,8 +48,8 @@ struct StageButton {
 };
 
 void regular(GameRoot& g, std::int32_t stage) { flyToStage(g, stage); }
-void finalBoss(GameRoot& g, std::int32_t) { flyToFinalBoss(g); }
-void extraStage(GameRoot& g, std::int32_t) { flyToExtraStage(g); }
+void finalBoss(GameRoot& g, std::int32_t) { flyWithTheRobot(g, 10, g.robotLv >= 12 && g.robotHave, "u"); }
+void extraStage(GameRoot& g, std::int32_t) { flyWithTheRobot(g, 11, g.robotHave, "endNon"); }
 
 const StageButton kStageButtons[] = {
     {"mc_btn_st1_264", 1, regular},   {"mc_btn_st2_268", 2, regular},   {"mc_btn_st3_270", 3, regular},
