@@ -251,3 +251,23 @@ TEST_F(Chances, TouchesCountOnlyWhileTheBackgroundsFeverRunTakesSeveral) {
 
 }  // namespace
 }  // namespace zuvo
+
+namespace zuvo {
+namespace {
+
+TEST(RulesByName, TheDriverReachesEveryGuardChargeAndChanceRoutine) {
+  test::Rules b;
+  for (const char* name :
+       {"h_df_r", "eP1", "eP8", "eK1", "eK8", "eSP1", "eSK1", "cr_p1", "cr_k8", "cr_sp1", "cr_sk1", "df_p", "df_p2",
+        "df_k", "df_k2", "df_sp", "df_sp2", "df_sk", "df_sk2", "chargeU", "chargeD", "btnP_LongPress",
+        "btnK_LongPress", "resetAtkBtnP", "resetAtkBtnK", "sp_p1", "sp_p4", "sp_k1", "sp_k4", "icP_at", "icK_at",
+        "icPK_at", "icPK_df", "icP_sp", "icK_sp", "reSpBar", "judge", "setGy", "gy1if", "gy2if", "s_w", "s_e",
+        "fed1", "fed5", "fT", "fEnd", "feverEnd"}) {
+    EXPECT_TRUE(b.root->callRoutine(name)) << name;
+  }
+  EXPECT_EQ(b.root->getField("fv"), "0.1");
+  EXPECT_EQ(b.root->getField("fc"), "0.05");
+}
+
+}  // namespace
+}  // namespace zuvo
