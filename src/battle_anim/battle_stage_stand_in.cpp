@@ -1,6 +1,7 @@
 // Stand-in for the battle stage s_b until the battle stage and its turn
 // cycle are built: the labels the scenes send it to and its four children.
 #include "core/clip_classes.h"
+#include "battle/turn_clips.h"
 #include "core/stand_in.h"
 
 namespace zuvo {
@@ -12,14 +13,13 @@ void defineBattleStageStandIn(platform::Library& lib) {
       {.className = "s_b_17",
        .frames = 21,
        .labels = {{"st", 1}, {"h_atk", 4}, {"e_atk", 12}, {"h_e_no", 19}},
-       .children = {{"mc_h", "s_b_mc_h"}, {"mc_e", "s_b_mc_e"}, {"btn_mask", "s_b_btn_mask"}},
+       .children = {{"mc_h", "s_b_mc_h"}, {"mc_e", "s_b_mc_e"}, {"btn_mask", battle::kButtonCover}},
        // The progress bar comes new with the first turn of every sortie.
        .spans = {{.name = "navi", .className = "navi_18", .first = 4, .last = 18}}},
       {.className = "s_b_mc_h", .frames = 8, .labels = looks, .children = {{"h", "s_b_hero"}}},
       {.className = "s_b_hero", .frames = 8, .labels = {{"stay", 1}, {"nost", 2}}},
       {.className = "s_b_mc_e", .children = {{"e", "s_b_opponent"}}},
       {.className = "s_b_opponent"},
-      {.className = "s_b_btn_mask", .frames = 4, .labels = {{"atk", 1}, {"df", 2}, {"end", 3}, {"screa", 4}}},
   });
 }
 

@@ -1,6 +1,7 @@
 // The game's clip classes and its root, made in one place for every front end.
 #include "core/clip_classes.h"
 
+#include "battle/turn_clips.h"
 #include "battle/battle_clips.h"
 #include "core/fuel_clips.h"
 #include "core/game_root.h"
@@ -23,6 +24,7 @@ void defineClipClasses(platform::Library& lib) {
   defineScouter(lib);
   defineStageRunClips(lib);
   defineBattleStageStandIn(lib);
+  battle::defineAttackClips(lib);
   battle::defineGaugeClips(lib);
   battle::defineGuardButtons(lib);
   battle::defineChanceButtons(lib);

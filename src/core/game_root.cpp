@@ -34,6 +34,7 @@ const platform::Registry<GameRoot>& GameRoot::registry() {
     registerCarSmash(r);
     registerLaboProducts(r);
     registerCharaSwitch(r);
+    registerTurnFlow(r);
     registerWorldMap(r);
     registerBattleBackground(r);
     registerBattleExits(r);

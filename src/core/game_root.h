@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/audio_players.h"
+#include "battle/flinches.h"
 #include "core/save_store.h"
 #include "core/settings.h"
 #include "store/ad_hooks.h"
@@ -321,7 +322,6 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   void heroStay();
   void bgChange1();
   void bgChange2();
-  void btn_on();
   void sp_end();
 
   // ---- 11. Fight input and combo ---------------------------------------------------
@@ -334,6 +334,17 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   std::int32_t btn_bt2 = 0, btn_bt3 = 0, btn_bt4 = 0;
   static constexpr std::int32_t btn_bt1 = 1;
   void reAtk();
+  void reA();
+  void reP();
+  void reK();
+  // The command check of each tap and the recognizer's stages.
+  void sPC();
+  void sKC();
+  void setctSp1();
+  void setctSp2();
+  void setctSp3();
+  void setctSp4();
+  void reSetCtSp();
   // Battle menu: the windows its buttons open over the fight.
   void add_skill();
   void add_scouter();
@@ -363,7 +374,19 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   void rd();
   void rNum();
   // The battle-button cover.
+  void btn_on();
   void btn_off();
+  void btn_end();
+  void btn_crea();
+  // Ends of the hero's attacks, of a counter or a special; the knock-out test.
+  void atk_end();
+  void nost_end();
+  void cr_end();
+  void hD();
+  // The opponent's flinches.
+#define ZUVO_FLINCH(routine, label) void routine();
+  ZUVO_FLINCHES(ZUVO_FLINCH)
+#undef ZUVO_FLINCH
   // The guard state and the opponent's hits resolved against it.
   void h_df_r();
   void eP1(); void eP2(); void eP3(); void eP4(); void eP5(); void eP6(); void eP7(); void eP8();
@@ -548,6 +571,15 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   IntList allP, allK, allSPp, allSPk, abLv, abP, abUp;
   bool spPoss = false, skPoss = false;
   TextList skU, skD, skSP;
+  // The 32 command words: a row per family, a column per tier.
+  static constexpr std::string_view sp0 = "pkpp", sp4 = "pkppp", sp8 = "pkpppp", sp12 = "pkppppp";
+  static constexpr std::string_view sp1 = "kppp", sp5 = "kpppp", sp9 = "kppppp", sp13 = "kpppppp";
+  static constexpr std::string_view sp2 = "kpkp", sp6 = "kpkpp", sp10 = "kpkppp", sp14 = "kpkpppp";
+  static constexpr std::string_view sp3 = "kkpp", sp7 = "kkppp", sp11 = "kkpppp", sp15 = "kkppppp";
+  static constexpr std::string_view sk0 = "kpkk", sk4 = "kpkkk", sk8 = "kpkkkk", sk12 = "kpkkkkk";
+  static constexpr std::string_view sk1 = "pkkk", sk5 = "pkkkk", sk9 = "pkkkkk", sk13 = "pkkkkkk";
+  static constexpr std::string_view sk2 = "pkpk", sk6 = "pkpkk", sk10 = "pkpkkk", sk14 = "pkpkkkk";
+  static constexpr std::string_view sk3 = "ppkk", sk7 = "ppkkk", sk11 = "ppkkkk", sk15 = "ppkkkkk";
   void skillOn();
   void allSetabup();
   static constexpr std::uint32_t abEx = 50;  // ability points per level
@@ -743,6 +775,7 @@ void registerBattleMenu(platform::Registry<GameRoot>& reg);
 void registerCarSmash(platform::Registry<GameRoot>& reg);
 void registerLaboProducts(platform::Registry<GameRoot>& reg);
 void registerCharaSwitch(platform::Registry<GameRoot>& reg);
+void registerTurnFlow(platform::Registry<GameRoot>& reg);
 
 void registerWorldMap(platform::Registry<GameRoot>& reg);
 void registerBattleBackground(platform::Registry<GameRoot>& reg);

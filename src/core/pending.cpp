@@ -30,23 +30,11 @@ ZUVO_PENDING(start)
 // The status window's refresh (town).
 ZUVO_PENDING(setAllSt)
 // Start-up and scene calls: stage run, map, fight and growth.
-ZUVO_PENDING(reAtk)
 ZUVO_PENDING(set_expBar)
 ZUVO_PENDING(skillOn)
 ZUVO_PENDING(setReCarMax)
 ZUVO_PENDING(setItemCharaAb)
 ZUVO_PENDING(setItemAb)
-// Turn flow and attack input: the cover, taps, the command reset, hurt reactions.
-ZUVO_PENDING(btn_off)
-ZUVO_PENDING(btnU)
-ZUVO_PENDING(btnD)
-ZUVO_PENDING(cdR)
-ZUVO_PENDING(h_d1)
-ZUVO_PENDING(h_d2)
-ZUVO_PENDING(h_d3)
-ZUVO_PENDING(h_d4)
-ZUVO_PENDING(h_d5)
-ZUVO_PENDING(h_d6)
 
 // The factory screen's bar, level drop and material pay-outs.
 ZUVO_PENDING(car)
@@ -58,12 +46,7 @@ ZUVO_PENDING(setAb5Plus)
 ZUVO_PENDING(setAb6Plus)
 ZUVO_PENDING(setAb7Plus)
 
-// The turn flow, called by the stage run and the boxes; the box bonus.
-ZUVO_PENDING(heroStay)
-ZUVO_PENDING(bgChange1)
-ZUVO_PENDING(bgChange2)
-ZUVO_PENDING(btn_on)
-ZUVO_PENDING(sp_end)
+// The box bonus.
 ZUVO_PENDING(setBoxPlus)
 
 // The exits of a fight: the battle cover, the fever's end, the robot, the cut-ins.

@@ -63,8 +63,6 @@ void definePanelParts(platform::Library& lib) {
   defineStates(lib, "stw_i_h", {Look::Shape::Circle, 0xF0C080, 22, 22, "", true}, 6, {"dmg", "st", "full"});
   defineStates(lib, "stw_icon", {Look::Shape::Circle, 0xE0E060, 14, 14, ""}, 4, {"st", "no"});
   defineStates(lib, "stw_waku", {Look::Shape::Frame, 0xFFD040, 70, 18, "", true}, 1, {"g", "j", "gj"});
-  // Frame 15 - stamina to 15, one input a frame; frame 15 is a turn's taps spent.
-  defineSteps(lib, "stw_combo_bar", {Look::Shape::Bar, 0x60A0F0, 80, 6, ""}, 15, "f");
   // One frame for each stamina, 3 to 14.
   defineSteps(lib, "stw_combo_bg", {Look::Shape::Bar, 0x304060, 80, 6, ""}, 14, "b");
 
@@ -84,7 +82,7 @@ void definePanel(platform::Library& lib) {
   panel.child("bar_h", "stw_bar_h", 1, last, 30, 8);
   panel.child("i_h", "stw_i_h", 1, last, 4, 4);
   panel.child("combo_bg", "stw_combo_bg", 1, last, 30, 24);
-  panel.child("combo_bar", "stw_combo_bar", 1, last, 30, 24);
+  panel.child("combo_bar", "mc_combo_4", 1, last, 30, 24);
   panel.child("i_s", "stw_icon", 1, last, 14, 26);
   panel.child("i_g", "stw_icon", 1, last, 250, 12);
   panel.child("coinmc", "stw_count", 1, last, 268, 10);

@@ -71,7 +71,9 @@ TEST_F(Gauges, StaminaBarSpendsOneFramePerInput) {
   }
   g.setComboBg();
   EXPECT_EQ(g.stw.find("st.combo_bg").currentFrame(), 14);
-  EXPECT_EQ(g.stw.find("st.i_s").currentLabel(), "st");
+  // The input that reaches frame 15 spends the turn.
+  EXPECT_EQ(g.stw.find("st.i_s").currentLabel(), "no");
+  EXPECT_TRUE(g.stano);
   g.alphaOn();
   EXPECT_EQ(bar.alpha, 0.5);
   g.alphaOff();

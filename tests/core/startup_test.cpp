@@ -26,7 +26,8 @@ TEST(Startup, FirstLaunchWritesEveryKeyAndRestsUnderTheOpening) {
   EXPECT_EQ(g.etype, IntList(8, 6));
   EXPECT_EQ(g.skU, TextList(16, ""));
   EXPECT_EQ(g.cC, IntList(5, 0));
-  EXPECT_EQ(g.atk_p.empty(), true);  // reAtk comes with the combo steps
+  EXPECT_EQ(g.atk_p, "p1");
+  EXPECT_EQ(g.atk_k, "k1");
   EXPECT_EQ(g.at_e_num, "p1");
   EXPECT_EQ(g.h_df, "hit");
   EXPECT_EQ(g.sCar, 8);

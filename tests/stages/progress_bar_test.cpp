@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "sortie_fixture.h"
 
@@ -118,21 +119,17 @@ TEST_F(ProgressBar, ReplayShowsTheCountAndTheRecordFromTheLeft) {
 }
 
 TEST_F(ProgressBar, NextButtonAnswersTheFirstTapOfEachButton) {
-  g.s_b.find("mc_h.h").gotoAndStop("nextStop");
-  platform::Clip* run = s.find("s_b.mc_h.h.next.btn1").get();
-  platform::Clip* jump = s.find("s_b.mc_h.h.next.btn2").get();
-  ASSERT_TRUE(run && jump);
-  g.pendingCalls.clear();
-  s.stage.tap(*run);
-  s.stage.tap(*run);
-  EXPECT_EQ(s.calls("bgChange1"), 1);
-  s.stage.tap(*jump);
-  EXPECT_EQ(s.calls("bgChange2"), 1);
-  // Waiting again after the next win arms both again.
-  g.s_b.find("mc_h.h").gotoAndStop("run");
-  g.s_b.find("mc_h.h").gotoAndStop("nextStop");
-  s.stage.tap(*s.find("s_b.mc_h.h.next.btn1").get());
-  EXPECT_EQ(s.calls("bgChange1"), 2);
+  platform::ClipRef hero = g.s_b.find("mc_h.h");
+  const int depth = g.stageDepth;
+  for (auto [button, run, steps] : {std::tuple{"btn1", "run", 1}, {"btn2", "jumprun", 2}}) {
+    g.heroStay();
+    platform::ClipRef b = s.find(std::string("s_b.mc_h.h.next.") + button);
+    ASSERT_TRUE(b) << button;
+    s.stage.tap(*b.get());
+    if (b) s.stage.tap(*b.get());
+    EXPECT_EQ(hero.currentLabel(), run) << button;
+    EXPECT_EQ(g.stageDepth, depth + steps) << button;
+  }
 }
 
 }  // namespace

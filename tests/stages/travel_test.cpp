@@ -202,8 +202,9 @@ TEST_F(Exits, TheTaxiFreezesTheFightAndRemembersThePicture) {
   g.bg_b.find("bg.bg1")->nextFrame();
   const int picture = g.bg_b.find("bg.bg1").currentFrame();
   g.ehp.play();
+  g.btn_on();
   g.taxi_town();
-  EXPECT_TRUE(called("btn_off"));
+  EXPECT_EQ(g.s_b.find("btn_mask").currentLabel(), "df");
   EXPECT_EQ(played("se_horn"), 1);
   EXPECT_TRUE(g.taxitap);
   EXPECT_EQ(g.bgFrame, picture);
@@ -215,8 +216,9 @@ TEST_F(Exits, TheTaxiFreezesTheFightAndRemembersThePicture) {
 }
 
 TEST_F(Exits, TheHelicopterTakesOffForTheMap) {
+  g.btn_on();
   g.heri_map();
-  EXPECT_TRUE(called("btn_off"));
+  EXPECT_EQ(g.s_b.find("btn_mask").currentLabel(), "df");
   EXPECT_EQ(played("se_heri"), 1);
   EXPECT_TRUE(g.heritap);
   EXPECT_EQ(g.bg_b.currentLabel(), "heri");
@@ -232,13 +234,16 @@ TEST_F(Exits, TheHelicopterTakesOffForTheMap) {
 TEST_F(Exits, ARewardPopUpRunningDefersEitherTrip) {
   g.noget = true;
   const int picture = g.bgFrame = 3;
+  g.btn_on();
   g.taxi_town();
+  EXPECT_EQ(g.s_b.find("btn_mask").currentLabel(), "df");
+  g.btn_on();
   g.heri_map();
+  EXPECT_EQ(g.s_b.find("btn_mask").currentLabel(), "df");
   EXPECT_TRUE(g.taxitap);
   EXPECT_TRUE(g.heritap);
   EXPECT_EQ(played("se_horn"), 1);
   EXPECT_EQ(played("se_heri"), 1);
-  EXPECT_EQ(std::count(g.pendingCalls.begin(), g.pendingCalls.end(), "btn_off"), 2);
   EXPECT_EQ(g.bgFrame, picture);
   EXPECT_EQ(g.currentFrame(), 68);
   EXPECT_EQ(g.bg_b.currentFrame(), 1);

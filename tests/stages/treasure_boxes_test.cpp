@@ -167,6 +167,7 @@ TEST_F(Boxes, ExitConfirmedDuringADropIsMadeAtItsEnd) {
 }
 
 TEST_F(Boxes, OpeningFramesRewardThenWaitForTheNextButton) {
+  auto hero = [&] { return g.s_b.find("mc_h.h"); };
   struct Case {
     int kind;
     int stayAfter;
@@ -177,14 +178,14 @@ TEST_F(Boxes, OpeningFramesRewardThenWaitForTheNextButton) {
     open(c.kind);
     EXPECT_EQ(count("g1"), 1) << c.kind;
     s.ticks(1);
-    EXPECT_FALSE(s.called("heroStay"));
+    EXPECT_NE(hero().currentLabel(), "nextStop");
     s.ticks(c.stayAfter - 2);
-    EXPECT_FALSE(s.called("heroStay")) << c.kind;
+    EXPECT_NE(hero().currentLabel(), "nextStop") << c.kind;
     s.ticks(1);
-    EXPECT_TRUE(s.called("heroStay")) << c.kind;
+    EXPECT_EQ(hero().currentLabel(), "nextStop") << c.kind;
     s.ticks(100);
+    hero().gotoAndStop("stay");
   }
-  EXPECT_EQ(s.calls("heroStay"), 1);
 }
 
 TEST_F(Boxes, OpenedBoxShowsTheExtraOfItsCoinsOnly) {
@@ -213,18 +214,19 @@ TEST_F(Boxes, EntranceRefillsUnseenAndHandsTheTurnToTheHero) {
   EXPECT_EQ(g.nhp_e, 1);
   EXPECT_EQ(g.ehp.currentFrame(), 1);
   EXPECT_FALSE(g.ehp.child("hp")->visible);
+  g.s_b.find("btn_mask").gotoAndStop("df");
   s.ticks(19);
-  EXPECT_FALSE(s.called("btn_on"));
+  EXPECT_EQ(g.s_b.find("btn_mask").currentLabel(), "df");
   s.ticks(1);
-  EXPECT_TRUE(s.called("btn_on"));
+  EXPECT_EQ(g.s_b.find("btn_mask").currentLabel(), "atk");
   EXPECT_EQ(g.s_b.currentLabel(), "h_atk");
   // The first turn's hits take the single point; a special's reaction then ends the turn.
   g.nhp_e = 0;
   s.box()->gotoAndPlay("spp3");
   s.ticks(85);
-  EXPECT_FALSE(s.called("sp_end"));
+  EXPECT_NE(s.box()->currentLabel(), "end");
   s.ticks(1);
-  EXPECT_TRUE(s.called("sp_end"));
+  EXPECT_EQ(s.box()->currentLabel(), "end");
 }
 
 }  // namespace
