@@ -3,6 +3,7 @@
 // taps, and the cover that holds the battle buttons off between turns.
 #include <string>
 
+#include "battle/battle_clips.h"
 #include "battle/turn_clips.h"
 #include "core/clip_script.h"
 
@@ -17,11 +18,6 @@ using platform::TimelineBuilder;
 namespace sc = platform::scripts;
 using Routine = void (GameRoot::*)();
 
-void listenOnce(platform::ClipRef button, PointerEvent ev, platform::Listener fn) {
-  if (!button || button->hasListener(ev)) return;
-  button->on(ev, std::move(fn));
-}
-
 struct AttackSide {
   const char* button;
   bool GameRoot::*owned;  // a special of this side is owned: the press handles the touch
@@ -35,7 +31,7 @@ constexpr AttackSide kSides[] = {{"btnP", &GameRoot::spPoss, &GameRoot::chargeU,
 // A press that attacked or started a charge takes the touch: its release
 // does not attack as well. The release handler comes back with frame 1.
 void armSide(Clip& self, const AttackSide& s) {
-  listenOnce(self.child(s.button), PointerEvent::Press, [s](Clip& b) {
+  listen(self.child(s.button).get(), PointerEvent::Press, [s](Clip& b) {
     GameRoot* g = clips::gameOf(b);
     if (!g) return;
     const bool handled = g->*s.owned;
@@ -107,7 +103,7 @@ void defineOnePress(platform::Library& lib, const char* className, const char* c
   TimelineBuilder tl(className);
   tl.frame(1, [tap](Clip& self) {
     self.stop();
-    listenOnce(self.child("btn"), PointerEvent::Press, [tap](Clip& b) {
+    listen(self.child("btn").get(), PointerEvent::Press, [tap](Clip& b) {
       b.offAll(PointerEvent::Press);
       if (GameRoot* g = clips::gameOf(b)) (g->*tap)();
     });

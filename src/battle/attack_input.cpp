@@ -1,6 +1,6 @@
 // Attack input: a tap runs the command check, then the hero plays the label
 // the combo left for that side; the combo bar counts the turn's taps.
-#include "core/game_root.h"
+#include "battle/fighters.h"
 
 namespace zuvo {
 
@@ -20,7 +20,7 @@ constexpr Side kKick{&GameRoot::sKC, &GameRoot::atk_k, &GameRoot::countD, "k"};
 
 void tap(GameRoot& g, const Side& s) {
   (g.*s.check)();
-  g.s_b.find("mc_h.h").gotoAndPlay(g.*s.next);
+  battle::heroClip(g).gotoAndPlay(g.*s.next);
   g.combo();
   (g.*s.gauge)();
   g.icPK_at();

@@ -1,14 +1,14 @@
 // Turn flow: the cover over the battle buttons, the ends of the hero's
 // attacks with the fever draw, the ends of counters and specials, the
 // knock-out test, the wait for the next button, and the flinches.
-#include "core/game_root.h"
+#include "battle/fighters.h"
 
 namespace zuvo {
 
 namespace {
 
-platform::ClipRef hero(const GameRoot& g) { return g.s_b.find("mc_h.h"); }
-platform::ClipRef opponent(const GameRoot& g) { return g.s_b.find("mc_e.e"); }
+using battle::heroClip;
+using battle::opponentClip;
 
 void cover(const GameRoot& g, const char* state) { g.s_b.find("btn_mask").gotoAndPlay(state); }
 
@@ -18,39 +18,39 @@ void endAttacks(GameRoot& g, const char* afterHit) {
   g.cdR();
   g.rNum();
   if (g.nhp_e <= 0) {
-    opponent(g).gotoAndPlay("end");
-    hero(g).gotoAndPlay(afterHit);
+    opponentClip(g).gotoAndPlay("end");
+    heroClip(g).gotoAndPlay(afterHit);
     g.btn_end();
   } else if (g.r_num + g.fi < g.gy2Num) {
-    hero(g).gotoAndPlay("stay3");
-    opponent(g).gotoAndPlay("gy2");
+    heroClip(g).gotoAndPlay("stay3");
+    opponentClip(g).gotoAndPlay("gy2");
     g.btn_on();
   } else {
-    opponent(g).gotoAndPlay("fall");
-    hero(g).gotoAndPlay(afterHit);
+    opponentClip(g).gotoAndPlay("fall");
+    heroClip(g).gotoAndPlay(afterHit);
     g.btn_end();
   }
 }
 
 // A counter or a special has ended the exchange: the opponent falls, or is beaten.
 void endExchange(GameRoot& g) {
-  opponent(g).gotoAndPlay(g.nhp_e > 0 ? "fall_cr" : "end");
+  opponentClip(g).gotoAndPlay(g.nhp_e > 0 ? "fall_cr" : "end");
   g.btn_off();
 }
 
 void moveOn(GameRoot& g, const char* heroRun) {
   g.bg_b.find("bg").play();
-  hero(g).gotoAndPlay(heroRun);
+  heroClip(g).gotoAndPlay(heroRun);
   g.eneBoxBossJudg();
   g.btn_off();
 }
 
 void heroHurt(GameRoot& g, const char* label) {
-  hero(g).gotoAndPlay(label);
+  heroClip(g).gotoAndPlay(label);
   g.add_d_h();
 }
 
-void flinch(const GameRoot& g, const char* label) { opponent(g).gotoAndPlay(label); }
+void flinch(const GameRoot& g, const char* label) { opponentClip(g).gotoAndPlay(label); }
 
 }  // namespace
 
@@ -66,12 +66,12 @@ void GameRoot::sp_end() { endExchange(*this); }
 
 void GameRoot::hD() {
   if (!(nhp_h <= 0)) return;
-  hero(*this).gotoAndPlay(nowStage > 9 ? "end_boss" : "end_h");
-  opponent(*this).stop();
+  heroClip(*this).gotoAndPlay(nowStage > 9 ? "end_boss" : "end_h");
+  opponentClip(*this).stop();
 }
 
 void GameRoot::heroStay() {
-  hero(*this).gotoAndStop("nextStop");
+  heroClip(*this).gotoAndStop("nextStop");
   btn_on();
   icon_k.gotoAndPlay("ns");
   icon_p.gotoAndPlay("ns");
