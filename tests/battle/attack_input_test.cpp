@@ -54,6 +54,20 @@ TEST_F(AttackInput, EachTapPlaysTheLabelLeftForItsSideAndTheLastShutsTheButtons)
   EXPECT_EQ(g.ctA, 3);
 }
 
+TEST_F(AttackInput, ATapThatCompletesALearnedCommandPlaysItsSkill) {
+  g.stamina = 5;
+  g.setStamina();
+  startTurn();
+  g.skU[0] = "pkpp";
+  g.btnU();
+  g.btnD();
+  g.btnU();
+  EXPECT_EQ(t.heroAt(), "p1");
+  g.btnU();
+  EXPECT_EQ(t.heroAt(), "spU0");
+  EXPECT_EQ(g.ctSp2, 1);
+}
+
 TEST_F(AttackInput, ALargeStaminaStartsTheBarAtItsFirstFrame) {
   g.stamina = 14;
   g.setStamina();
