@@ -10,6 +10,7 @@
 #include "battle_fixture.h"
 #include "core/clip_script.h"
 #include "core/root_frames.h"
+#include "replace_child.h"
 
 namespace zuvo::test {
 
@@ -186,10 +187,7 @@ struct Rules : Battle {
     return "";
   }
   platform::Clip* replace(platform::Clip& parent, const std::string& name, const char* className) {
-    if (platform::ClipRef old = parent.child(name)) parent.removeChild(*old.get());
-    auto c = stage.create(className);
-    c->setName(name);
-    return parent.addChild(c).get();
+    return replaceChild(stage, parent, name, className);
   }
 };
 

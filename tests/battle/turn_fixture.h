@@ -9,6 +9,7 @@
 
 #include "battle/turn_clips.h"
 #include "battle_fixture.h"
+#include "replace_child.h"
 
 namespace zuvo::test {
 
@@ -92,10 +93,7 @@ struct Turns : Battle {
     return parent.addChild(c).get();
   }
   platform::Clip* replace(platform::Clip& parent, const std::string& name, const char* className) {
-    if (platform::ClipRef old = parent.child(name)) parent.removeChild(*old.get());
-    auto c = stage.create(className);
-    c->setName(name);
-    return parent.addChild(c).get();
+    return replaceChild(stage, parent, name, className);
   }
 };
 
