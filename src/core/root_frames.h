@@ -17,6 +17,8 @@ void runStartupFrame(GameRoot& g, int frame);
 inline constexpr int kSceneFrames[] = {68,  75,  86,  92,  93,  104, 105, 122, 162, 163, 174, 187, 194, 205, 220, 225,
                                        227, 243, 244, 273, 282, 286, 287, 307, 308, 309, 363, 366, 370, 371, 385, 399};
 void runSceneFrame(GameRoot& g, int frame);
+// Shows the screens (battle, town, map) whose stretch `frame` is in, hides the others.
+void showScreensAt(GameRoot& g, int frame);
 
 // Each scene label stands on its entry frame, so a jump runs the entry at once.
 struct SceneLabel {

@@ -14,10 +14,16 @@ std::shared_ptr<const platform::Timeline> buildRootTimeline() {
   platform::TimelineBuilder tl("root");
   tl.frames(399);
   for (int f : kStartupFrames) {
-    tl.frame(f, [f](platform::Clip& self) { runStartupFrame(rootOf(self), f); });
+    tl.frame(f, [f](platform::Clip& self) {
+      showScreensAt(rootOf(self), f);
+      runStartupFrame(rootOf(self), f);
+    });
   }
   for (int f : kSceneFrames) {
-    tl.frame(f, [f](platform::Clip& self) { runSceneFrame(rootOf(self), f); });
+    tl.frame(f, [f](platform::Clip& self) {
+      showScreensAt(rootOf(self), f);
+      runSceneFrame(rootOf(self), f);
+    });
   }
   for (const SceneLabel& l : kSceneLabels) tl.label(l.name, l.frame);
   for (const Container& c : kContainers) tl.child(c.name, c.className, 1, 399);

@@ -60,6 +60,24 @@ TEST_F(Scenes, TaxiRideIntoAFight) {
   EXPECT_EQ(*stored("s_p_taxi"), platform::StoreValue(7));
 }
 
+// Only the screen of the scene is seen (and touched): the town, a fight, the map.
+TEST_F(Scenes, EachSceneShowsItsOwnScreen) {
+  auto seen = [&] {
+    std::string out;
+    for (const char* name : {"stage_t", "s_b", "bg_b", "stage_i"}) {
+      if (g.child(name)->visible) out += std::string(out.empty() ? "" : " ") + name;
+    }
+    return out;
+  };
+  EXPECT_EQ(seen(), "stage_t");
+  EXPECT_EQ(go("go_b"), 68);
+  EXPECT_EQ(seen(), "s_b bg_b");
+  EXPECT_EQ(go("go_i"), 370);
+  EXPECT_EQ(seen(), "stage_i");
+  EXPECT_EQ(go("map_go_town"), 286);
+  EXPECT_EQ(seen(), "stage_t");
+}
+
 TEST_F(Scenes, TaxiBackToTownCapsTheStage) {
   g.nowStage = 11;
   g.bgFrame = 7;

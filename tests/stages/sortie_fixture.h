@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../core/running_game.h"
+#include "core/root_frames.h"
 
 namespace zuvo::test {
 
@@ -15,7 +16,10 @@ struct Sortie : RunningGame {
     replace(*root->find("s_b").get(), "mc_e", "sortie_holder");
     replace(*root->find("s_b.mc_h").get(), "h", "sortie_hero");
     settle();
+    // The root rests in the town; the sortie's clips are seen as in a fight.
+    showScreensAt(*root, kFightFrame);
   }
+  static constexpr int kFightFrame = 68;
 
   void ticks(int n) {
     for (int i = 0; i < n; ++i) stage.tick();

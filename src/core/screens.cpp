@@ -1,0 +1,39 @@
+// Which of the root's screens shows on a stretch of the root timeline. The
+// containers stay on the root for the whole run (handles to them never go
+// stale); a scene only decides which of them are seen and touched.
+#include "core/game_root.h"
+#include "core/root_frames.h"
+
+namespace zuvo {
+
+namespace {
+
+enum class Screen { None, Battle, Town, Map };
+
+// The stretches of the root timeline, by scene: start-up and the logo; the
+// fights, their landings and the ways out of them (by taxi, helicopter or
+// knocked out); the town with its taxi and the mansion's helicopter; the map
+// with the flights from it and the way home.
+Screen screenAt(int frame) {
+  if (frame < 57) return Screen::None;
+  if (frame < 274) return Screen::Battle;
+  if (frame < 364) return Screen::Town;
+  return Screen::Map;
+}
+
+constexpr const char* kBattle[] = {"bg_b", "s_b", "ehp", "pBar", "kBar", "icon_p", "icon_k"};
+
+void show(GameRoot& g, const char* name, bool on) {
+  if (platform::ClipRef c = g.child(name)) c->visible = on;
+}
+
+}  // namespace
+
+void showScreensAt(GameRoot& g, int frame) {
+  Screen s = screenAt(frame);
+  for (const char* name : kBattle) show(g, name, s == Screen::Battle);
+  show(g, "stage_t", s == Screen::Town);
+  show(g, "stage_i", s == Screen::Map);
+}
+
+}  // namespace zuvo
