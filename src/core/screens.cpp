@@ -33,6 +33,10 @@ void showScreensAt(GameRoot& g, int frame) {
   Screen s = screenAt(frame);
   for (const char* name : kBattle) show(g, name, s == Screen::Battle);
   show(g, "stage_t", s == Screen::Town);
+  // The map opens as a map made afresh would: its first frame picks the half
+  // for the stage the hero is on.
+  platform::ClipRef map = g.child("stage_i");
+  if (map && s == Screen::Map && !map->visible) map.gotoAndPlay(1);
   show(g, "stage_i", s == Screen::Map);
 }
 

@@ -78,6 +78,16 @@ TEST_F(Scenes, EachSceneShowsItsOwnScreen) {
   EXPECT_EQ(seen(), "stage_t");
 }
 
+// Each visit opens the map as a fresh one would: on the half of the hero's stage.
+TEST_F(Scenes, TheMapOpensOnTheHalfOfTheStage) {
+  for (auto [stage, half] : {std::pair{7, "map2"}, {3, ""}, {9, "map2"}}) {
+    g.nowStage = stage;
+    EXPECT_EQ(go("town_go_map"), 370) << stage;
+    EXPECT_EQ(g.stage_i.currentLabel(), half) << stage;
+    EXPECT_EQ(go("map_go_town"), 286) << stage;
+  }
+}
+
 TEST_F(Scenes, TaxiBackToTownCapsTheStage) {
   g.nowStage = 11;
   g.bgFrame = 7;
