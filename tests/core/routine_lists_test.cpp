@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/routine_lists.h"
+#include "core/save_keys.h"
+#include "core/save_store_routines.h"
 #include "game_fixture.h"
 
 namespace zuvo {
@@ -65,6 +67,21 @@ TEST(RoutineLists, EveryBuiltRoutineRunsByName) {
   }
   Game g;
   EXPECT_FALSE(g.root->callRoutine("no_such_routine"));
+}
+
+// The save routines' list and the key table name the same routines: a listed
+// one without a row would save nothing.
+TEST(RoutineLists, EverySaveRoutineHasItsKeyRow) {
+#define ZUVO_SAVE_NAME(name) #name,
+  const std::set<std::string> listedSaves = {ZUVO_SAVE_KEY_ROUTINES(ZUVO_SAVE_NAME)};
+#undef ZUVO_SAVE_NAME
+  std::set<std::string> inTable;
+  for (const SaveKey& row : saveKeys()) {
+    for (const SaveRoutine& r : row.routines) {
+      if (r.fn) inTable.insert(std::string(r.name));
+    }
+  }
+  EXPECT_EQ(listedSaves, inTable);
 }
 
 // The text of core/game_root.h with its comments blanked out.
