@@ -1,9 +1,11 @@
 // What the game's own clips share: their frame scripts and buttons reach the
 // game through the stage's root, and a button is armed once however often the
-// frame that arms it runs.
+// frame that arms it runs. A frame script and a tap handler have one shape,
+// so each helper below serves as either.
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/game_root.h"
@@ -17,16 +19,45 @@ inline GameRoot* gameOf(platform::Clip& c) {
   return game;
 }
 
-// A frame script that runs a routine of the game.
-inline platform::Script call(void (GameRoot::*routine)()) {
-  return [routine](platform::Clip& self) {
-    if (GameRoot* g = gameOf(self)) (g->*routine)();
+// Runs `rule` with the game, and with the clip as well when it takes one;
+// nothing runs for a clip outside the game.
+template <class Rule>
+platform::Script withGame(Rule rule) {
+  return [rule](platform::Clip& self) {
+    GameRoot* g = gameOf(self);
+    if (!g) return;
+    if constexpr (std::is_invocable_v<const Rule&, GameRoot&, platform::Clip&>) {
+      rule(*g, self);
+    } else {
+      rule(*g);
+    }
   };
 }
 
+// Runs a routine of the game.
+inline platform::Script call(void (GameRoot::*routine)()) {
+  return withGame([routine](GameRoot& g) { (g.*routine)(); });
+}
+
+inline platform::Script show(bool shown) {
+  return [shown](platform::Clip& self) { self.visible = shown; };
+}
+
+// The last frame of a clip that takes itself off the screen.
+inline platform::Script removeSelf() {
+  return [](platform::Clip& self) {
+    self.stop();
+    self.removeFromParent();
+  };
+}
+
+inline void arm(platform::ClipRef button, platform::PointerEvent event, platform::Listener handler) {
+  if (!button || button->hasListener(event)) return;
+  button->on(event, std::move(handler));
+}
+
 inline void arm(platform::ClipRef button, platform::Listener onTap) {
-  if (!button || button->hasListener(platform::PointerEvent::Click)) return;
-  button->on(platform::PointerEvent::Click, std::move(onTap));
+  arm(std::move(button), platform::PointerEvent::Click, std::move(onTap));
 }
 
 // A class that is a picture and nothing more (a plain button is one too).

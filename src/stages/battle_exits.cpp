@@ -103,10 +103,7 @@ void defineDialog(platform::Library& lib, const char* className, const char* que
                }
              })
       .frame(6, clips::call(&GameRoot::AdBannerOff))
-      .frame(7, [](Clip& self) {
-        self.stop();
-        self.removeFromParent();
-      });
+      .frame(7, clips::removeSelf());
   lib.define(tl.build());
 }
 
