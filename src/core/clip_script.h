@@ -67,6 +67,21 @@ inline void definePicture(platform::Library& lib, std::string className, platfor
   lib.define(tl.build());
 }
 
+// A button clip: the picture `btn` (class `className` + "_btn") on frame 1,
+// where the clip stops and arms it. The caller adds any later frames and
+// defines the class.
+inline platform::TimelineBuilder buttonClip(platform::Library& lib, const std::string& className, platform::Look look,
+                                            platform::Listener onTap) {
+  definePicture(lib, className + "_btn", std::move(look));
+  platform::TimelineBuilder tl(className);
+  tl.child("btn", className + "_btn", 1, 1);
+  tl.frame(1, [onTap = std::move(onTap)](platform::Clip& self) {
+    self.stop();
+    arm(self.child("btn"), onTap);
+  });
+  return tl;
+}
+
 // Keeps every tap off what lies beneath the clip while it is shown.
 inline void coverScreen(platform::Clip& c) {
   c.setCover([](const platform::Clip&) { return true; });
