@@ -117,7 +117,7 @@ void openBox(GameRoot& g, void (GameRoot::*coins)(), void (GameRoot::*medicine)(
 void boxCoins(GameRoot& g, std::size_t kind) {
   g.rdmt();
   // A stage without a coin row pays nothing.
-  const double base = at(g.cashBox, kind, 0) + g.r_m;
+  const double base = static_cast<double>(at(g.cashBox, kind, 0)) + g.r_m;
   g.cash = toInt(base * at(g.stgc, g.nowStage, 0.0));
   g.cP();
 }
