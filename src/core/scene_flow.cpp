@@ -18,15 +18,19 @@ void gauges(GameRoot& g) {
 // The stage picture of the fight just left, as it was when the hero left it.
 void showLeftPicture(GameRoot& g) { g.bg_b.find("bg.bg1").gotoAndStop(g.bgFrame); }
 
-void fightByAir(GameRoot& g) {
-  g.setBar_e();
-  gauges(g);
-  if (!finalBossStage(g)) g.bgm_fight_play();
+void meetOpponent(GameRoot& g) {
   if (finalBossStage(g)) {
     g.setBoss();
   } else {
     g.setEneStage();
   }
+}
+
+void fightByAir(GameRoot& g) {
+  g.setBar_e();
+  gauges(g);
+  if (!finalBossStage(g)) g.bgm_fight_play();
+  meetOpponent(g);
   g.stw.gotoAndPlay("st");
 }
 
@@ -117,6 +121,9 @@ void flightLanding(GameRoot& g, const char* landing) {
   g.stw.gotoAndPlay("st");
 }
 
+// A wait: the root holds still until a tap or a clip sends it on.
+void rest(GameRoot& g) { g.stop(); }
+
 constexpr RootStep kSteps[] = {
     // "s_b": the fight reached by taxi.
     {68,
@@ -131,10 +138,10 @@ constexpr RootStep kSteps[] = {
     // "s_b_i": the fight reached by air; the landing started the stage.
     {75, fightByAir},
     {86, [](GameRoot& g) { g.stw.gotoAndPlay("bt_op"); }},
-    {92, [](GameRoot& g) { g.stop(); }},
+    {92, rest},
     // "go_i_b2": the helicopter lands at a stage.
     {93, [](GameRoot& g) { flightLanding(g, "heri2"); }},
-    {104, [](GameRoot& g) { g.stop(); }},
+    {104, rest},
     // "go_i": by helicopter from the fight to the map.
     {105,
      [](GameRoot& g) {
@@ -145,7 +152,7 @@ constexpr RootStep kSteps[] = {
     {162, [](GameRoot& g) { g.gotoAndPlay("go_i2"); }},
     // "go_boss": the flight to stage 10 or 11 leaves the fuel meter alone.
     {163, [](GameRoot& g) { flightLanding(g, g.nowStage == 10 ? "heriBoss" : "endStage"); }},
-    {174, [](GameRoot& g) { g.stop(); }},
+    {174, rest},
     // "go_b2": the taxi arrives at the fight.
     {187,
      [](GameRoot& g) {
@@ -154,14 +161,7 @@ constexpr RootStep kSteps[] = {
        g.stw.gotoAndPlay("st");
      }},
     {194, taxiArrives},
-    {205,
-     [](GameRoot& g) {
-       if (finalBossStage(g)) {
-         g.setBoss();
-       } else {
-         g.setEneStage();
-       }
-     }},
+    {205, meetOpponent},
     {220, [](GameRoot& g) { g.stw.gotoAndPlay("bt_op"); }},
     {225, [](GameRoot& g) { g.gotoAndPlay("s_b"); }},
     // "go_t": by taxi from the fight to the town.
