@@ -113,6 +113,16 @@ std::string foreignDatabase(const std::filesystem::path& p) {
   return readFile(p);
 }
 
+// A database that carries this game's marks, made by `sql`.
+std::string markedDatabase(const std::filesystem::path& p, const std::string& sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open(p.c_str(), &db);
+  const std::string all = "PRAGMA application_id=" + std::to_string(0x5A55564F) + "; PRAGMA user_version=1; " + sql;
+  EXPECT_EQ(sqlite3_exec(db, all.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+  return readFile(p);
+}
+
 TEST_F(SqliteStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
   const std::string valid = validStoreBytes(dir_ / "valid.db");
   ASSERT_GE(valid.size(), 5 * 4096u) << "the save should span several pages";
@@ -128,6 +138,14 @@ TEST_F(SqliteStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
       {"truncated to one page", valid.substr(0, 4096)},
       {"header cut off", valid.substr(100)},
       {"a database of something else", foreignDatabase(dir_ / "foreign.db")},
+      // Our marks on a layout that reads but takes no save.
+      {"a view named store", markedDatabase(dir_ / "view.db",
+                                            "CREATE TABLE t(key TEXT, type INTEGER, value);"
+                                            "INSERT INTO t VALUES('s_coin', 2, 40);"
+                                            "CREATE VIEW store AS SELECT key, type, value FROM t;")},
+      {"a store table without its key", markedDatabase(dir_ / "nokey.db",
+                                                       "CREATE TABLE store(key TEXT, type INTEGER, value);"
+                                                       "INSERT INTO store VALUES('s_coin', 2, 40);")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,6 +174,59 @@ TEST_F(SqliteStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_FALSE(again.movedAside());
     EXPECT_EQ(again.get("s_coin"), StoreValue{std::int32_t{2}});
   }
+}
+
+// Another database in write-ahead mode, left with its log and index beside it.
+struct ForeignLog {
+  std::string wal, shm;
+};
+ForeignLog foreignLog(const std::filesystem::path& p) {
+  sqlite3* db = nullptr;
+  sqlite3_open(p.c_str(), &db);
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE notes(id INTEGER, body TEXT);", nullptr, nullptr, nullptr);
+  for (int i = 0; i < 20; ++i) {
+    sqlite3_exec(db, "INSERT INTO notes VALUES(1, hex(randomblob(500)));", nullptr, nullptr, nullptr);
+  }
+  auto wal = p, shm = p;
+  wal += "-wal";
+  shm += "-shm";
+  ForeignLog out{readFile(wal), readFile(shm)};
+  sqlite3_close(db);
+  return out;
+}
+
+// A log is read with its file: whatever the pair turns out to be, what is set
+// aside is the pair as it was found, and nothing was folded into the file.
+TEST_F(SqliteStoreTest, AForeignLogBesideAGoodStoreIsSetAsideWithItUntouched) {
+  const std::string good = validStoreBytes(db_);
+  const ForeignLog foreign = foreignLog(dir_ / "other.db");
+  ASSERT_FALSE(foreign.wal.empty());
+  auto side = [&](const std::filesystem::path& p, const char* s) {
+    auto q = p;
+    q += s;
+    return q;
+  };
+  writeFile(side(db_, "-wal"), foreign.wal);
+  writeFile(side(db_, "-shm"), foreign.shm);
+
+  ::testing::internal::CaptureStderr();
+  std::optional<SqliteStore> store(std::in_place, db_);
+  ::testing::internal::GetCapturedStderr();
+  const auto aside = side(db_, ".corrupt-1");
+  ASSERT_EQ(store->movedAside(), aside);
+  EXPECT_TRUE(readFile(aside) == good) << "the store is set aside as it was found";
+  EXPECT_TRUE(readFile(side(aside, "-wal")) == foreign.wal);
+  EXPECT_TRUE(readFile(side(aside, "-shm")) == foreign.shm);
+  EXPECT_TRUE(store->persistent());
+  EXPECT_TRUE(store->keys().empty());
+  store.reset();
+
+  // The pair set aside still reads as it did: the store with the foreign log.
+  auto copy = dir_ / "copy.db";
+  writeFile(copy, good);
+  SqliteStore alone(copy);
+  EXPECT_FALSE(alone.movedAside()) << "without the foreign log the store set aside is whole";
+  EXPECT_EQ(alone.keys().size(), 67u + 40u);
 }
 
 TEST_F(SqliteStoreTest, EachDamagedFileKeepsItsOwnCopy) {
