@@ -191,24 +191,34 @@ std::string fileUri(const fs::path& p, const char* query) {
 
 SqliteStore::Opened SqliteStore::openFound(std::string& why) {
   auto readOnly = cannotWrite(path_);
-  if (!readOnly) return open(Mode::Write, why);
-  // Read without writing a byte: with no log beside it the file is all there
-  // is, so it is read as a frozen file, which needs no log or index made.
+  if (!readOnly) return open(path_, Mode::Write, why);
+  // Read without writing a byte beside it. With no log the file is all there
+  // is, read as a frozen file. A log left by a run cut off holds its last
+  // saves, and reading it needs an index made beside it: the pair is read
+  // from a private copy instead.
   std::string detail;
-  const bool log = fs::exists(beside(path_, "-wal"));
-  Opened r = open(log ? Mode::Read : Mode::Frozen, detail);
-  if (r == Opened::Unreachable && log) {
-    r = open(Mode::Frozen, detail);
-    if (r == Opened::ReadOnly) *readOnly += ", and the newest saves in its log cannot be read";
+  Opened r = Opened::Unreachable;
+  if (fs::exists(beside(path_, "-wal"))) {
+    std::error_code ec;
+    std::string folder = (fs::temp_directory_path(ec) / "zuvo-store-XXXXXX").string();
+    if (!ec && ::mkdtemp(folder.data())) {
+      const fs::path file = fs::path(folder) / "my_data.db";
+      if (fs::copy_file(path_, file, ec) && fs::copy_file(beside(path_, "-wal"), beside(file, "-wal"), ec)) {
+        r = open(file, Mode::Read, detail);
+      }
+      fs::remove_all(folder, ec);
+    }
+    if (r == Opened::Unreachable) *readOnly += ", and the newest saves in its log cannot be read";
   }
+  if (r == Opened::Unreachable) r = open(path_, Mode::Frozen, detail);
   why = r == Opened::ReadOnly ? *readOnly : detail;
   return r;
 }
 
-SqliteStore::Opened SqliteStore::open(Mode mode, std::string& why) {
+SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file, Mode mode, std::string& why) {
   values_.clear();
   const bool write = mode == Mode::Write;
-  const std::string name = write ? path_.string() : fileUri(path_, mode == Mode::Read ? "mode=ro" : "immutable=1");
+  const std::string name = write ? file.string() : fileUri(file, mode == Mode::Read ? "mode=ro" : "immutable=1");
   const int flags = write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
   int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   auto failed = [&](int code) {

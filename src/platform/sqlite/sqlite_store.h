@@ -52,7 +52,7 @@ class SqliteStore : public KeyValueStore {
   // ignoring any log beside the file.
   enum class Mode { Write, Read, Frozen };
   Opened openFound(std::string& why);
-  Opened open(Mode mode, std::string& why);
+  Opened open(const std::filesystem::path& file, Mode mode, std::string& why);
   void close();
   void moveAside(const std::string& why);
 
