@@ -84,7 +84,7 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
     double now;
     bool back;  // the clock stands before timeSeen: it was set back
   };
-  // Every reading of the wall clock for time away and fuel goes through here.
+  // Every reading that a time stamp or a time away is taken from goes through here.
   ClockReading readClock();
   std::int32_t hph = 0;
   static constexpr std::int32_t supplyHp = 300000;
