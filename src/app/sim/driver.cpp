@@ -31,10 +31,12 @@ const char* const kUsage =
     "key:prevented, key:stopped, app:exits, app:awake, app:gc, app:fps, app:ticks, app:now,\n"
     "app:multitouch, app:systemKeys, net:queries.\n"
     "Every trace of the runtime (a missing label, frame, child or path, the go-to depth guard, a\n"
-    "routine not built yet) prints as \"trace: TEXT\". Each must be claimed by an \"expect traces N\"\n"
-    "(the count since the last check) before the next command that is not an expect, or before\n"
-    "the end; an unclaimed one fails the script at the line that made it.\n"
-    "shot draws the display as the desktop window does (builds with the desktop front end only).\n";
+    "routine not built yet) prints as \"trace: TEXT\"; a stand-in's ends in \"(a stand-in)\". Each\n"
+    "must be claimed by an \"expect traces N\" (the count since the last check; none is 0) before\n"
+    "the next command that is not an expect, or before the end: an unclaimed one fails the script\n"
+    "at the line that made it.\n"
+    "shot saves the display as a PNG drawn as the desktop window draws it (only in builds with the\n"
+    "desktop front end).\n";
 
 namespace {
 
@@ -445,7 +447,7 @@ void Driver::run(std::string_view rawLine) {
   } else if (cmd == "shot") {
     if (args.empty()) throw ScriptError("shot wants a file name");
     if (!rig_.shoot) throw ScriptError("shot is not available: this build has no desktop front end (ZUVO_DESKTOP)");
-    if (auto why = rig_.shoot(std::string(args)); !why.empty()) throw ScriptError(why);
+    if (auto why = rig_.shoot(*rig_.stage, std::string(args)); !why.empty()) throw ScriptError(why);
   } else {
     throw ScriptError("unknown command " + std::string(cmd));
   }

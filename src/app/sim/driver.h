@@ -46,6 +46,8 @@ struct ScriptError : std::runtime_error {
 // controls of the device it has. The headless world has all of them; the
 // desktop window runs on the real clock, random source, links and mixer, so
 // there those are missing and the commands that need them say so.
+using Camera = std::function<std::string(const platform::Stage& stage, const std::string& path)>;
+
 struct Rig {
   platform::Stage* stage = nullptr;
   platform::Services* services = nullptr;
@@ -61,7 +63,7 @@ struct Rig {
   std::function<void()> frame;
   // Draws the display tree as the desktop window does and saves it as a PNG;
   // the reason it could not, or empty. Missing without the desktop front end.
-  std::function<std::string(const std::string& path)> shoot;
+  Camera shoot;
 };
 
 // The game on the deterministic stand-ins, as zuvo-sim runs it.
@@ -104,7 +106,7 @@ class Driver {
 
   // How a saved picture is made (see Rig::shoot); the headless world has none
   // of its own.
-  void setCamera(std::function<std::string(const std::string& path)> shoot) { rig_.shoot = std::move(shoot); }
+  void setCamera(Camera shoot) { rig_.shoot = std::move(shoot); }
 
   // Runs one line of a script (comments and blank lines do nothing).
   void run(std::string_view line);
