@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
-#include <utility>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "platform/registry.h"
@@ -462,7 +462,8 @@ void Driver::expectTraces(std::string_view expected) {
   }
   auto seen = std::exchange(traces_, {});
   if (seen.size() == want) return;
-  std::string msg = "expected " + (want == 0 ? std::string("no traces") : std::to_string(want) + " traces") +
+  auto traces = [](std::size_t n) { return n == 0 ? std::string("no traces") : std::to_string(n) + (n == 1 ? " trace" : " traces"); };
+  std::string msg = "expected " + traces(want) +
                     " since the last check, but there were " + std::to_string(seen.size());
   for (const auto& t : seen) msg += "\n  line " + std::to_string(t.line) + ": " + t.text;
   throw ScriptError(msg);

@@ -94,8 +94,6 @@ struct UnclaimedTrace : ScriptError {
 
 class Driver {
  public:
-  static constexpr double kStartMs = Headless::kStartMs;
-
   // On a headless world of its own.
   Driver(const Options& opt, std::ostream& out);
   // On a front end's world; it must outlive the driver.
