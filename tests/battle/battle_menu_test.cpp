@@ -5,17 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "battle_fixture.h"
+#include "world/world.h"
 #include "core/clip_classes.h"
 
 namespace zuvo {
 namespace {
 
-struct Menu : test::Battle {
-  Menu() {
-    defineBattleMenu(library);
-    defineSkillListStandIn(library);
-  }
+struct Menu : test::World {
+  Menu() : World(test::Start::Fight) {}
   platform::Clip& put(const char* cls) { return *stage.spawn(cls, *root, 0, 0).get(); }
   // The label a face rests at; "" for its locked frame 1.
   std::string face(const char* cls) {

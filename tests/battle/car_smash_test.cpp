@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/game_fixture.h"
-#include "../core/running_game.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
@@ -15,8 +14,8 @@ using platform::StoreValue;
 
 // A started game with the factory's clips in the town: the start button, the
 // HP bar with its eight segments and the car inside the car hero clip.
-struct Factory : test::Game {
-  Factory() {
+struct Factory : test::World {
+  Factory() : World(test::Start::Bare) {
     using platform::TimelineBuilder;
     library.define(TimelineBuilder("btn_fct_fixture").frames(2).label("on", 1).label("off", 2).build());
     library.define(TimelineBuilder("bar_c_fixture").frames(4).label("hp", 1).label("end", 2).label("zero", 3)
@@ -28,13 +27,13 @@ struct Factory : test::Game {
     library.define(picture.label("c_end", 10).frames(10).build());
     library.define(TimelineBuilder("car_body_fixture").frames(2).label("dmg", 2).build());
 
-    platform::Clip& town = place(*root, "stage_t", "town_fixture");
+    platform::Clip& town = place(*root, "stage_t", "fixture_container");
     root->stage_t = town.ref();
     place(town, "btn_fct", "btn_fct_fixture").stop();
     platform::Clip& bar = place(town, "bar_c", "bar_c_fixture");
     bar.stop();
     for (int k = 1; k <= 8; ++k) place(bar, "bar_c" + std::to_string(k), "segment_fixture").width = 100;
-    platform::Clip& car = place(place(town, "hero", "hero_fixture"), "car", "car_fixture");
+    platform::Clip& car = place(place(town, "hero", "fixture_container"), "car", "car_fixture");
     car.stop();
     place(place(car, "car", "car_picture_fixture"), "car", "car_body_fixture").stop();
     startUp();
@@ -46,9 +45,7 @@ struct Factory : test::Game {
 
  private:
   platform::Clip& place(platform::Clip& parent, const std::string& name, const std::string& cls) {
-    auto c = stage.create(cls);
-    c->setName(name);
-    return *parent.addChild(c).get();
+    return *replaceChild(parent, name, cls);
   }
 };
 
@@ -70,8 +67,8 @@ TEST(CarSmash, EachLevelHasItsOwnHp) {
 }
 
 TEST(CarSmash, ALaunchGivesTheStoredLevelItsFullHpAndTheHitTheNewestStage) {
-  test::RunningGame game([](platform::MemoryStore& s) {
-    test::RunningGame::seenOpening(s);
+  test::World game(test::Start::Launch, [](platform::MemoryStore& s) {
+    test::seenOpening(s);
     s.set("s_carLv", std::int32_t{3});
     s.set("s_maxStage", std::int32_t{5});
   });

@@ -3,14 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "rules_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
 // The hero's turn, standing with its attack buttons.
 struct Charge : ::testing::Test {
-  test::Rules b;
+  test::World b{test::Start::Fight, test::Fighters::Rules};
   GameRoot& g = *b.root;
   platform::Clip& buttons = b.heroChild("btnPK_MC");
 
@@ -113,7 +113,7 @@ TEST_F(Charge, EachSpecialTakesItsOwnSideFamilyAndRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.run);
-    test::Rules f;
+    test::World f{test::Start::Fight, test::Fighters::Rules};
     GameRoot& game = *f.root;
     game.nowStage = 2;
     game.abP = {0, 0, 0, 0, 0, 0, 0, 0};

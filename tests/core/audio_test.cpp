@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "game_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
@@ -77,7 +77,7 @@ struct Audio : ::testing::Test {
   void call(const std::string& routine) { ASSERT_TRUE(r().callRoutine(routine)) << routine; }
   std::string field(const std::string& name) { return r().getField(name).value_or("<none>"); }
 
-  test::Game g;
+  test::World g{test::Start::Bare};
   Log traces;
 };
 

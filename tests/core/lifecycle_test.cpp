@@ -4,20 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "running_game.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::RunningGame;
+using test::Start;
+using test::World;
 
 constexpr double kNow = 1.7e12;
 
-void startAt(RunningGame& rg) { rg.si.clock.setTo(kNow); }
+void startAt(World& rg) { rg.si.clock.setTo(kNow); }
 
 // A launch resting in the town, the clock at kNow.
 struct Town {
-  RunningGame rg{RunningGame::seenOpening};
+  World rg{Start::Launch, test::seenOpening};
   GameRoot& g = rg.g();
   Town() {
     startAt(rg);
@@ -30,7 +31,7 @@ struct Town {
     rg.si.lifecycle.fireActivate();
     rg.si.lifecycle.fireInvoke();
   }
-  platform::ClipRef popup() { return g.child("a_hph"); }
+  platform::ClipRef popup() { return test::peek(g, "a_hph"); }
   void collect() {
     for (int i = 0; i < 3; ++i) rg.stage.tick();
     ASSERT_TRUE(rg.stage.tap(*popup().child("btn").get()));
@@ -125,7 +126,7 @@ TEST(HpOffer, InvokeAwayFromTheTownOnlyMeasures) {
 }
 
 TEST(HpOffer, FirstLaunchRecordsTheFirstDeactivation) {
-  RunningGame rg;
+  World rg{Start::Launch};
   startAt(rg);
   ASSERT_TRUE(rg.settle());
   rg.si.lifecycle.fireInvoke();
@@ -146,31 +147,31 @@ TEST(HpOffer, AtStartUpWhenTheInvokeComesInTime) {
     s.set("s_nhp_h", 10.0);
   };
   {
-    RunningGame rg(away);
+    World rg{Start::Launch, away};
     startAt(rg);
     for (int i = 0; i < 5; ++i) rg.stage.tick();
     rg.si.lifecycle.fireInvoke();
     ASSERT_TRUE(rg.settle());
     GameRoot& g = rg.g();
     EXPECT_EQ(g.currentFrame(), 54);
-    ASSERT_TRUE(g.child("a_hph"));
+    ASSERT_TRUE(test::peek(g, "a_hph"));
     EXPECT_EQ(g.hph, 3);
     for (int i = 0; i < 3; ++i) rg.stage.tick();
     ASSERT_TRUE(rg.stage.tap(*g.find("a_hph.btn").get()));
     EXPECT_EQ(g.nhp_h, 13);
     for (int i = 0; i < 70 && !g.townHp; ++i) rg.stage.tick();
     EXPECT_EQ(g.currentFrame(), 286);
-    EXPECT_FALSE(g.child("a_hph"));
+    EXPECT_FALSE(test::peek(g, "a_hph"));
   }
   {
     // Too late: the town comes at once, and the next invoke there makes the offer.
-    RunningGame rg(away);
+    World rg{Start::Launch, away};
     startAt(rg);
     ASSERT_TRUE(rg.settle());
     EXPECT_EQ(rg.g().currentFrame(), 286);
     rg.si.lifecycle.fireInvoke();
     EXPECT_EQ(rg.g().hph, 3);
-    EXPECT_TRUE(rg.g().child("a_hph"));
+    EXPECT_TRUE(test::peek(rg.g(), "a_hph"));
   }
 }
 
@@ -212,7 +213,7 @@ TEST(Lifecycle, ActivationEndsAGemShopPurchaseOnly) {
 }
 
 TEST(Lifecycle, IosOnlyRecordsTheTime) {
-  RunningGame rg([](platform::MemoryStore& s) { s.set("s_tutorial", true); });
+  World rg{Start::Launch, test::seenOpening};
   rg.si.system.settings().os = "iPhone OS 17";
   startAt(rg);
   ASSERT_TRUE(rg.settle());
@@ -229,7 +230,7 @@ TEST(Lifecycle, IosOnlyRecordsTheTime) {
 
 // Before root frame 17 there are no volumes to silence; the rest still runs.
 TEST(Lifecycle, EventsBeforeTheSoundsExist) {
-  RunningGame rg(RunningGame::seenOpening);
+  World rg{Start::Launch, test::seenOpening};
   startAt(rg);
   for (int i = 0; i < 4; ++i) rg.stage.tick();
   rg.si.lifecycle.fireDeactivate();

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <string>
 
-#include "running_game.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::RunningGame;
+using test::Start;
+using test::World;
 
 long refreshes(const GameRoot& g) { return std::count(g.pendingCalls.begin(), g.pendingCalls.end(), "setAllSt"); }
 
 // Each state refreshes every read-out as it starts and rests at its end.
 TEST(StatusWindow, EveryStateRefreshesAndRests) {
-  RunningGame rg(RunningGame::seenOpening);
-  ASSERT_TRUE(rg.settle());
+  World rg{Start::Town};
   GameRoot& g = rg.g();
   for (auto [label, rest] : {std::pair{"op", 8}, {"end", 14}, {"st", 21}, {"bt_op", 29}, {"bt_end", 37}}) {
     const long before = refreshes(g);
@@ -31,7 +31,7 @@ TEST(StatusWindow, EveryStateRefreshesAndRests) {
 // The window is made with the root, before the store is read: it must not
 // save the counts it holds then over the stored ones.
 TEST(StatusWindow, NoRefreshBeforeTheStoreIsRead) {
-  RunningGame rg([](platform::MemoryStore& s) {
+  World rg(test::Start::Launch, [](platform::MemoryStore& s) {
     s.set("s_tutorial", true);
     s.set("s_coin", std::int32_t{500});
   });

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/volume_buttons.h"
-#include "game_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
@@ -47,7 +47,7 @@ struct VolumeButtons : ::testing::Test {
     return btn && g.stage.tap(*btn.get());
   }
 
-  test::Game g;
+  test::World g{test::Start::Bare};
   ClipRef se, bgm;
 };
 

@@ -4,22 +4,19 @@
 
 #include <string>
 
-#include "../core/game_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
 using platform::StoreValue;
 
-struct Laboratory : test::Game {
-  Laboratory() {
+struct Laboratory : test::World {
+  Laboratory() : World(test::Start::Bare) {
     library.define(platform::TimelineBuilder("noweat_fixture").frames(2).label("on", 1).label("off", 2).build());
-    auto town = stage.create("town_fixture");
-    town->setName("stage_t");
-    root->stage_t = root->addChild(town);
-    auto blocker = stage.create("noweat_fixture");
-    blocker->setName("noweat");
-    town->addChild(blocker);
+    platform::Clip& town = *replaceChild(*root, "stage_t", "fixture_container");
+    root->stage_t = town.ref();
+    replaceChild(town, "noweat", "noweat_fixture");
     startUp();
     root->stage_t.child("noweat").gotoAndStop("off");
   }

@@ -2,15 +2,18 @@
 
 #include <string>
 
-#include "sortie_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::Sortie;
+using test::World;
+
+// Resting in the town, with the sortie's clips seen as in a fight.
+const test::Options kSortie{test::Start::Town, test::Fighters::Sortie};
 
 TEST(OpponentBar, ComesInFullAndGoesOut) {
-  Sortie s;
+  World s{kSortie};
   GameRoot& g = s.g();
   platform::ClipRef bar = g.ehp;
   EXPECT_EQ(bar.currentFrame(), 1);

@@ -3,23 +3,26 @@
 #include <string>
 #include <tuple>
 
-#include "sortie_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::Sortie;
+using test::World;
+
+// Resting in the town, with the sortie's clips seen as in a fight.
+const test::Options kSortie{test::Start::Town, test::Fighters::Sortie};
 
 struct ProgressBar : ::testing::Test {
-  Sortie s;
+  World s{kSortie};
   GameRoot& g = s.g();
 
   void enter(int stage, int maxStage) {
     g.nowStage = stage;
     g.maxStage = maxStage;
     g.tBox = 0;
-    s.leave();
-    s.firstTurn();
+    g.s_b.gotoAndStop("st");     // leaving the fight for the next sortie
+    g.s_b.gotoAndStop("h_atk");  // whose first turn brings the progress bar
   }
   platform::Clip* marker() { return s.find("s_b.navi.navi.nabi_hero").get(); }
   std::string label(const std::string& path) { return s.find(path).currentLabel(); }

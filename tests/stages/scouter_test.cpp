@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../core/running_game.h"
+#include "world/world.h"
 #include "stages/travel_clips.h"
 
 namespace zuvo {
@@ -10,10 +10,11 @@ namespace {
 
 using platform::Clip;
 using platform::ClipRef;
-using test::RunningGame;
+using test::Start;
+using test::World;
 
 struct Scouter : ::testing::Test {
-  RunningGame rg{RunningGame::seenOpening};
+  World rg{Start::Launch, test::seenOpening};
   GameRoot& g = rg.g();
 
   void SetUp() override {

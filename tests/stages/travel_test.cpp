@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <string>
 
-#include "../core/running_game.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
 using platform::Clip;
 using platform::ClipRef;
-using test::RunningGame;
+using test::Start;
+using test::World;
 
 // The whole game resting in the town, every clip class defined.
 struct Travel : ::testing::Test {
-  RunningGame rg{RunningGame::seenOpening};
+  World rg{Start::Launch, test::seenOpening};
   GameRoot& g = rg.g();
 
   void SetUp() override { ASSERT_TRUE(rg.settle()); }
