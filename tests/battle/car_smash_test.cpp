@@ -41,7 +41,6 @@ struct Factory : test::World {
   }
 
   platform::Clip& at(const std::string& path) { return *root->stage_t.find(path).get(); }
-  std::vector<std::string> calls() { return root->pendingCalls; }
 
  private:
   platform::Clip& place(platform::Clip& parent, const std::string& name, const std::string& cls) {
@@ -84,11 +83,11 @@ TEST(CarSmash, AHitTakesTheFixedDamageThenChecksTheLevelAndShakes) {
   f.root->carLv = 8;
   f.root->setCarHp();
   f.root->cDmg = 12;
-  f.root->pendingCalls.clear();
+  f.forgetCalls();
   f.root->dmgCar();
   EXPECT_EQ(f.root->n_chp, -2);
   f.root->car_shake();
-  EXPECT_EQ(f.calls(), (std::vector<std::string>{"car_lv_down", "car"}));
+  EXPECT_EQ(f.pendingCalls(), (std::vector<std::string>{"car_lv_down", "car"}));
   EXPECT_EQ(f.at("hero.car.car.car").currentFrameLabel(), "dmg");
   EXPECT_TRUE(f.at("hero.car.car.car").playing());
 }
@@ -104,14 +103,14 @@ TEST(CarSmash, TimeUpLeavesTheCarWreckedWhateverWasLeft) {
     Factory f;
     f.root->carLv = c.carLv;
     f.root->n_chp = c.n_chp;
-    f.root->pendingCalls.clear();
+    f.forgetCalls();
     f.root->carDown();
     const std::string what = "level " + std::to_string(c.carLv);
     EXPECT_EQ(f.root->carLastLv, c.carLv) << what;
     EXPECT_EQ(f.root->carLv, 0) << what;
     EXPECT_EQ(f.disk("s_carLv"), StoreValue(std::int32_t{0})) << what;
     EXPECT_EQ(f.root->n_chp, c.recount ? 0 : c.n_chp) << what;
-    EXPECT_EQ(f.calls(), c.recount ? (std::vector<std::string>{"getMt_2", "setReCarMax"})
+    EXPECT_EQ(f.pendingCalls(), c.recount ? (std::vector<std::string>{"getMt_2", "setReCarMax"})
                                    : (std::vector<std::string>{"getMt_2"}))
         << what;
     EXPECT_EQ(f.at("hero.car.car").currentFrameLabel(), "c_end") << what;
@@ -134,7 +133,7 @@ TEST(CarSmash, TheFreeRepairComesWithTheNeededDefeats) {
     f.root->carReNum = c.carReNum;
     f.root->carReMax = c.carReMax;
     f.root->m_chp = f.root->n_chp = 7;
-    f.root->pendingCalls.clear();
+    f.forgetCalls();
     f.root->resetCar();
     const std::string what = std::to_string(c.carReNum) + " of " + std::to_string(c.carReMax);
     if (c.repaired) {
@@ -144,12 +143,12 @@ TEST(CarSmash, TheFreeRepairComesWithTheNeededDefeats) {
       EXPECT_EQ(f.root->n_chp, 10) << what;
       EXPECT_EQ(f.root->carReNum, 0) << what;
       EXPECT_EQ(f.disk("s_carReNum"), StoreValue(std::int32_t{0})) << what;
-      EXPECT_EQ(f.calls(), std::vector<std::string>{"reCar_false"}) << what;
+      EXPECT_EQ(f.pendingCalls(), std::vector<std::string>{"reCar_false"}) << what;
     } else {
       EXPECT_EQ(f.root->carLv, c.carLv) << what;
       EXPECT_EQ(f.root->carReNum, c.carReNum) << what;
       EXPECT_EQ(f.root->n_chp, 7) << what;
-      EXPECT_TRUE(f.calls().empty()) << what;
+      EXPECT_TRUE(f.pendingCalls().empty()) << what;
     }
   }
 }

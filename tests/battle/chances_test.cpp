@@ -39,15 +39,12 @@ TEST_F(Chances, TheGroggyDrawOpensTheWindowOnlyBelowTheChance) {
     game.gy = c.gy;
     game.gyNum = c.gyNum;
     f.opponent->gotoAndStop("fall");
+    game.btn_end();
     f.random().queue((c.r + 0.5) / 1000.0);
     game.judge();
     EXPECT_EQ(game.r_num, c.r);
     EXPECT_EQ(f.opponentAt(), c.opens ? "gy1" : "fall");
-    if (c.opens) {
-      EXPECT_TRUE(f.called("btn_on") || game.s_b.find("btn_mask").currentLabel() == "atk");
-    } else {
-      EXPECT_FALSE(f.called("btn_on"));
-    }
+    EXPECT_EQ(f.coverAt(), c.opens ? "atk" : "end");  // the window opens the buttons
   }
 }
 
@@ -207,8 +204,8 @@ TEST_F(Chances, TheRushEndsInAFallOrInTheDefeat) {
     game.feverEnd();
     EXPECT_EQ(f.opponentAt(), hp > 1600 ? "fall" : "end");
     EXPECT_EQ(f.heroAt(), "jump");
-    EXPECT_TRUE(f.called("cdR") || game.atk_p == "p7");
-    EXPECT_TRUE(f.called("btn_off") || game.s_b.find("btn_mask").currentLabel() == "df");
+    EXPECT_EQ(game.atk_p, "p7");     // the command input starts afresh
+    EXPECT_EQ(f.coverAt(), "df");  // and the buttons shut
   }
 }
 

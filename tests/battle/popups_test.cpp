@@ -63,6 +63,7 @@ TEST_F(Popups, EachCreatorPlacesItsClipAndItGoesAtItsLastFrame) {
       {&GameRoot::add_lvItem, "lvI", 0, 0, 55},    {&GameRoot::add_lvP, "lvP", 0, 0, 55},
       {&GameRoot::add_lvK, "lvK", 0, 0, 55},
   };
+  g.lvab = "ab3";  // the family a level-up banner shows
   for (const Case& c : cases) {
     SCOPED_TRACE(c.className);
     const std::size_t before = g.children().size();

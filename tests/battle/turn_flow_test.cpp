@@ -85,6 +85,9 @@ TEST_F(TurnFlow, KnockOutStopsTheOpponentWhereItIs) {
 }
 
 TEST_F(TurnFlow, AWinWaitsForTheNextButtonWhichMovesTheRunOn) {
+  // The next opponent comes to the stand-in holder, set up with a routine not built yet.
+  t.standInFight();
+  t.allowTrace("pending: cP");
   t.cover()->gotoAndStop("end");
   g.heroStay();
   EXPECT_EQ(t.heroAt(), "nextStop");

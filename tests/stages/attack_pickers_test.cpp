@@ -11,8 +11,10 @@ namespace {
 
 using test::World;
 
-// The opponent holder and opponent carry every label the set-ups send.
-const test::Options kRecords{test::Start::Loaded, test::Fighters::Records};
+// The opponent holder and opponent carry every label the set-ups send; the
+// set-ups call the coin and box bonuses, routines not built yet.
+const test::Options kRecords =
+    test::Options(test::Start::Loaded, test::Fighters::Records).expecting({"cP", "setBoxPlus"});
 
 // The attack each of the twelve draws gives, for the opponent named by ccc.
 std::vector<std::string> attacksOf(const std::string& ccc) {

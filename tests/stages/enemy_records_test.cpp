@@ -9,8 +9,10 @@ namespace {
 
 using test::World;
 
-// The opponent holder and opponent carry every label the set-ups send.
-const test::Options kRecords{test::Start::Loaded, test::Fighters::Records};
+// The opponent holder and opponent carry every label the set-ups send; the
+// set-ups call the coin and box bonuses, routines not built yet.
+const test::Options kRecords =
+    test::Options(test::Start::Loaded, test::Fighters::Records).expecting({"cP", "setBoxPlus"});
 
 struct Stats {
   std::int32_t hp, at, df, cash;
@@ -196,6 +198,8 @@ TEST(EnemyRecords, DefeatStepsCountAndSave) {
   r.dE1();
   r.dE2();
   r.dE3();
+  // The town's steps are not built yet: their calls are recorded.
+  for (const char* later : {"foodCt", "countCarReNum", "setItemP"}) EXPECT_TRUE(g.called(later)) << later;
   EXPECT_EQ(r.twP, 5);
   EXPECT_EQ(r.dogP, 8);
   EXPECT_EQ(g.disk("s_twP"), platform::StoreValue(std::int32_t{5}));

@@ -36,7 +36,7 @@ TEST(LateLaboProducts, EachIsPaidAndMakesItsItemOwned) {
   for (const auto& c : cases) {
     Laboratory l;
     l.root->coin = c.coin;
-    l.root->pendingCalls.clear();
+    l.forgetCalls();
     ASSERT_TRUE(l.root->callRoutine(c.routine));
     IntList products(21, 0), items(16, 0);
     products[c.product] = 1;
@@ -46,7 +46,7 @@ TEST(LateLaboProducts, EachIsPaidAndMakesItsItemOwned) {
     EXPECT_EQ(l.disk("s_laboProduct"), StoreValue(products)) << c.routine;
     EXPECT_EQ(l.disk("s_itemArr"), StoreValue(items)) << c.routine;
     EXPECT_EQ(l.root->stage_t.child("noweat").currentLabel(), "on") << c.routine;
-    EXPECT_EQ(l.root->pendingCalls, std::vector<std::string>{c.bonus}) << c.routine;
+    EXPECT_EQ(l.pendingCalls(), std::vector<std::string>{c.bonus}) << c.routine;
     // Unlocked in memory only: earlier item products have saved it.
     EXPECT_TRUE(l.root->itemOn) << c.routine;
     EXPECT_EQ(l.disk("s_itemOn"), StoreValue(false)) << c.routine;

@@ -10,8 +10,10 @@ namespace {
 
 using test::World;
 
-// Resting in the town, with the sortie's clips seen as in a fight.
-const test::Options kSortie{test::Start::Town, test::Fighters::Sortie};
+// Resting in the town, with the sortie's clips seen as in a fight; the
+// opponents' set-ups call the coin and box bonuses, routines not built yet.
+const test::Options kSortie =
+    test::Options(test::Start::Town, test::Fighters::Sortie).expecting({"cP", "setBoxPlus"});
 
 struct ProgressBar : ::testing::Test {
   World s{kSortie};
@@ -53,11 +55,11 @@ TEST_F(ProgressBar, ComesUpWithTheFirstTurnOfEachSortieOnItsFrame) {
   EXPECT_EQ(label("s_b.navi.navi"), "st4");
   EXPECT_EQ(s.find("s_b.navi.nabi_tr1").currentFrame(), 1);
   EXPECT_TRUE(s.find("s_b.navi.nabi_boss"));
-  EXPECT_FALSE(s.find("s_b.navi.d_c"));
+  EXPECT_FALSE(test::peek(g, "s_b.navi.d_c"));
   // The final boss's bar has the boss icon alone.
   enter(10, 10);
   EXPECT_TRUE(s.find("s_b.navi.nabi_boss"));
-  EXPECT_FALSE(s.find("s_b.navi.nabi_tr1"));
+  EXPECT_FALSE(test::peek(g, "s_b.navi.nabi_tr1"));
 }
 
 TEST_F(ProgressBar, MarkerRunsAPositionInTwentyFramesAndStands) {
@@ -122,6 +124,7 @@ TEST_F(ProgressBar, ReplayShowsTheCountAndTheRecordFromTheLeft) {
 }
 
 TEST_F(ProgressBar, NextButtonAnswersTheFirstTapOfEachButton) {
+  s.standInStage();  // the taps come between the stage's turns
   platform::ClipRef hero = g.s_b.find("mc_h.h");
   const int depth = g.stageDepth;
   for (auto [button, run, steps] : {std::tuple{"btn1", "run", 1}, {"btn2", "jumprun", 2}}) {

@@ -10,8 +10,10 @@ namespace {
 
 using test::World;
 
-// The opponent holder and opponent carry every label the set-ups send.
-const test::Options kRecords{test::Start::Loaded, test::Fighters::Records};
+// The opponent holder and opponent carry every label the set-ups send; the
+// set-ups call the coin and box bonuses, routines not built yet.
+const test::Options kRecords =
+    test::Options(test::Start::Loaded, test::Fighters::Records).expecting({"cP", "setBoxPlus"});
 
 std::string holderLabel(World& f) { return std::string(f.holderClip().currentLabel()); }
 

@@ -10,8 +10,10 @@ namespace {
 
 using test::World;
 
-// Resting in the town, with the sortie's clips seen as in a fight.
-const test::Options kSortie{test::Start::Town, test::Fighters::Sortie};
+// Resting in the town, with the sortie's clips seen as in a fight; the
+// opponents' set-ups call the coin and box bonuses, routines not built yet.
+const test::Options kSortie =
+    test::Options(test::Start::Town, test::Fighters::Sortie).expecting({"cP", "setBoxPlus"});
 
 struct Boxes : ::testing::Test {
   World s{kSortie};

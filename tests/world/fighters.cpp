@@ -33,7 +33,8 @@ void defineRulesHero(platform::Library& lib) {
                                     "stay3_end", "feverU", "feverD", "sd1", "d1", "d2", "d3", "d4", "d5", "d6", "df_p",
                                     "df_p2", "df_k", "df_k2", "df_sp", "df_sp2", "df_sk", "df_sk2", "Bdrop", "Jpanchi",
                                     "Inage", "Tneck", "Supper", "Dscrew", "Wwind", "Wwind2", "Lkick", "Ssalt", "Rkick",
-                                    "RefP", "RefK", "spp1", "spp2", "spp3", "spp4", "spk1", "spk2", "spk3", "spk4"});
+                                    "RefP", "RefK", "spp1", "spp2", "spp3", "spp4", "spk1", "spk2", "spk3", "spk4",
+                                    "p1", "k1"});
   // The guard stance, as the hero timeline times it.
   const int guardFirst = f;
   tl.segment("stay2", f, 2).at(0, call(&GameRoot::h_df_r)).at(1, scripts::gotoAndPlay("stay2_1"));

@@ -52,6 +52,7 @@ World::World(Options options) {
       startUp(options.maxHp);
       if (options.start == Start::Fight) {
         root->makeSounds();
+        root->reAtk();
         root->start_point = 160;
       }
       break;
@@ -72,7 +73,10 @@ World::World(Options options) {
 
 World::~World() = default;
 
+void World::standInStage() { allowTrace("s_b: no child \"navi\""); }
+
 void World::standInFight() {
+  standInStage();
   for (const char* clip : {"s_b.mc_e", "s_b.mc_e.e", "s_b.mc_h.h"}) allowTrace(std::string(clip) + ": no label \"");
 }
 
@@ -95,6 +99,11 @@ bool World::called(std::string_view routine) { return calls(routine) > 0; }
 int World::calls(std::string_view routine) {
   allowTrace("pending: " + std::string(routine));
   return static_cast<int>(std::count(root->pendingCalls.begin(), root->pendingCalls.end(), routine));
+}
+
+std::vector<std::string> World::pendingCalls() {
+  for (const std::string& c : root->pendingCalls) allowTrace("pending: " + c);
+  return root->pendingCalls;
 }
 
 const platform::StoreValue& World::disk(const std::string& key) const { return si.memoryStore.flushedImage().at(key); }
@@ -160,6 +169,7 @@ void World::placeFighters(Fighters fighters) {
       opponent = replaceChild(*holder(s_b, "mc_e"), "e", "turn_opponent");
       break;
     case Fighters::Records: {
+      standInStage();
       platform::Clip& holderClip = *replaceChild(s_b, "mc_e", "mc_e_fixture");
       opponent = replaceChild(holderClip, "e", "e_fixture");
       replaceChild(*peek(*root, "stw.st").get(), "i_h", "face_fixture");

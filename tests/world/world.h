@@ -28,7 +28,7 @@ enum class Start {
   Loaded,  // Bare, with the start-up's loads done and the containers tied
   Launch,  // the root plays from frame 1; the test runs it
   Town,    // a launch after the opening, resting in the town
-  Fight,   // Loaded, with the sounds of frame 17 made and the pop-ups placed from x = 160
+  Fight,   // Loaded, with the sounds made, the first attack labels set and the pop-ups placed from x = 160
 };
 
 // Small fighters in place of the real ones, each carrying the labels its
@@ -74,8 +74,10 @@ class World : public Devices, public StageWorld {
   std::shared_ptr<GameRoot> root;
   GameRoot& g() const { return *root; }
 
-  // The battle stage is a stand-in until its feature comes: its fighters
-  // lack the labels the scenes send them to.
+  // The battle stage is a stand-in until its feature comes: it holds the
+  // progress bar over its turns only, and its fighters lack the labels the
+  // scenes send them to.
+  void standInStage();
   void standInFight();
 
   // The start-up's loads of frames 2, 6, 7, 8 and 28, in frame order.
@@ -87,6 +89,8 @@ class World : public Devices, public StageWorld {
   // checks for such a call declares its trace.
   bool called(std::string_view routine);
   int calls(std::string_view routine);
+  // All of them in order, each declared.
+  std::vector<std::string> pendingCalls();
   void forgetCalls() { root->pendingCalls.clear(); }
 
   platform::MemoryStore& store() { return si.memoryStore; }
