@@ -12,12 +12,13 @@
 #include "core/routine_lists.h"
 #include "core/save_keys.h"
 #include "core/save_store_routines.h"
-#include "game_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::Game;
+using test::Start;
+using test::World;
 
 struct Entry {
   std::string name;
@@ -44,11 +45,12 @@ TEST(RoutineLists, TheRegistryHoldsEveryListedRoutineAndNoOther) {
 
 // A routine not built yet runs by its name and leaves its name behind.
 TEST(RoutineLists, EveryLaterRoutineRecordsItsCall) {
-  Game g;
+  World g{Start::Bare};
   g.startUp();
   std::vector<std::string> expected;
   for (const Entry& e : listed()) {
     if (!e.later) continue;
+    g.expectTrace("pending: " + e.name);
     ASSERT_TRUE(g.root->callRoutine(e.name)) << e.name;
     expected.push_back(e.name);
   }
@@ -61,11 +63,12 @@ TEST(RoutineLists, EveryLaterRoutineRecordsItsCall) {
 TEST(RoutineLists, EveryBuiltRoutineRunsByName) {
   for (const Entry& e : listed()) {
     if (e.later) continue;
-    Game g;
+    World g{Start::Bare};
+    g.allowTrace("");  // a routine alone, out of its scene: its traces tell nothing here
     g.startUp();
     EXPECT_TRUE(g.root->callRoutine(e.name)) << e.name;
   }
-  Game g;
+  World g{Start::Bare};
   EXPECT_FALSE(g.root->callRoutine("no_such_routine"));
 }
 
