@@ -68,7 +68,6 @@ std::string objectOf(const std::string& player) {
 
 struct Audio : ::testing::Test {
   Audio() {
-    g.stage.setTraceSink([this](std::string_view m) { traces.emplace_back(m); });
     g.startUp();  // nowSe and nowBgm at their default, step 2
   }
 
@@ -78,7 +77,6 @@ struct Audio : ::testing::Test {
   std::string field(const std::string& name) { return r().getField(name).value_or("<none>"); }
 
   test::World g{test::Start::Bare};
-  Log traces;
 };
 
 // ---- Effects ----------------------------------------------------------------------
@@ -140,7 +138,7 @@ TEST_F(Audio, PlayersBeforeFrame17PlayNothing) {
   r().se_play_logo();
   r().seHph();
   EXPECT_EQ(take(), Log{});
-  EXPECT_EQ(traces, (Log{"se_play_logo: no sound objects before root frame 17",
+  EXPECT_EQ(g.traces.take(), (Log{"se_play_logo: no sound objects before root frame 17",
                          "seHph: no sound objects before root frame 17"}));
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "world/world.h"
@@ -11,20 +10,21 @@ namespace {
 using test::Start;
 using test::World;
 
-long refreshes(const GameRoot& g) { return std::count(g.pendingCalls.begin(), g.pendingCalls.end(), "setAllSt"); }
+// The read-outs' refresh is a routine not built yet: its calls are counted.
+int refreshes(World& w) { return w.calls("setAllSt"); }
 
 // Each state refreshes every read-out as it starts and rests at its end.
 TEST(StatusWindow, EveryStateRefreshesAndRests) {
   World rg{Start::Town};
   GameRoot& g = rg.g();
   for (auto [label, rest] : {std::pair{"op", 8}, {"end", 14}, {"st", 21}, {"bt_op", 29}, {"bt_end", 37}}) {
-    const long before = refreshes(g);
+    const int before = refreshes(rg);
     g.stw.gotoAndPlay(label);
-    EXPECT_EQ(refreshes(g), before + 1) << label;
+    EXPECT_EQ(refreshes(rg), before + 1) << label;
     for (int i = 0; i < 12; ++i) rg.stage.tick();
     EXPECT_EQ(g.stw.currentFrame(), rest) << label;
     EXPECT_FALSE(g.stw->playing());
-    EXPECT_EQ(refreshes(g), before + 1) << label;
+    EXPECT_EQ(refreshes(rg), before + 1) << label;
   }
 }
 
@@ -38,7 +38,7 @@ TEST(StatusWindow, NoRefreshBeforeTheStoreIsRead) {
   GameRoot& g = rg.g();
   ASSERT_TRUE(g.child("stw"));
   EXPECT_EQ(g.child("stw").currentFrame(), 1);
-  EXPECT_EQ(refreshes(g), 0);
+  EXPECT_EQ(refreshes(rg), 0);
   ASSERT_TRUE(rg.settle());
   EXPECT_EQ(g.coin, 500);
 }

@@ -5,7 +5,7 @@
 namespace zuvo::test {
 
 Traces::Traces(platform::Stage& stage) : stage_(stage) {
-  stage_.setTraceSink([this](std::string_view m) { seen(m); });
+  stage_.setTraceSink([this](std::string_view m) { seen_.push_back({std::string(m), false}); });
 }
 
 Traces::~Traces() {
@@ -20,30 +20,27 @@ void Traces::expect(std::string text) { declared_.push_back({std::move(text), tr
 
 void Traces::allow(std::string text) { declared_.push_back({std::move(text), false, 0}); }
 
-void Traces::seen(std::string_view msg) {
-  taken_.emplace_back(msg);
-  unclaimed_.emplace_back(msg);
-}
-
 std::vector<std::string> Traces::take() {
-  unclaimed_.clear();
-  std::vector<std::string> out = std::move(taken_);
-  taken_.clear();
+  std::vector<std::string> out;
+  for (; takeFrom_ < seen_.size(); ++takeFrom_) {
+    seen_[takeFrom_].taken = true;
+    out.push_back(seen_[takeFrom_].text);
+  }
   return out;
 }
 
 void Traces::check() {
-  for (const std::string& t : unclaimed_) {
-    bool claimed = false;
+  for (; checkFrom_ < seen_.size(); ++checkFrom_) {
+    const Seen& t = seen_[checkFrom_];
+    bool claimed = t.taken;
     for (Declared& d : declared_) {
-      if (t.compare(0, d.text.size(), d.text) == 0) {
+      if (t.text.compare(0, d.text.size(), d.text) == 0) {
         ++d.seen;
         claimed = true;
       }
     }
-    if (!claimed) ADD_FAILURE() << "a trace no one declared: " << t;
+    if (!claimed) ADD_FAILURE() << "a trace no one declared: " << t.text;
   }
-  unclaimed_.clear();
 }
 
 void StageWorld::ticks(int n) {

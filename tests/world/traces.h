@@ -24,8 +24,11 @@ class Traces {
   void expect(std::string text);
   // `allow`: the trace may come, or not (a loop's cases, a timing).
   void allow(std::string text);
-  // Every trace since the last take; those not yet checked are claimed.
+  // Every trace since the last take (or the world's start); those not yet
+  // checked are claimed.
   std::vector<std::string> take();
+  // What came so far is left to the final check only: a world's start.
+  void startTaking() { takeFrom_ = seen_.size(); }
   // Fails once for each trace so far that no declaration claims; runs at the end.
   void check();
 
@@ -35,12 +38,16 @@ class Traces {
     bool required;
     int seen;
   };
-  void seen(std::string_view msg);
+  struct Seen {
+    std::string text;
+    bool taken;
+  };
 
   platform::Stage& stage_;
   std::vector<Declared> declared_;
-  std::vector<std::string> unclaimed_;
-  std::vector<std::string> taken_;
+  std::vector<Seen> seen_;
+  std::size_t takeFrom_ = 0;
+  std::size_t checkFrom_ = 0;
 };
 
 // The platform alone: a library, a stage on it and its watched traces.

@@ -69,6 +69,7 @@ World::World(Options options) {
   }
   // The root rests in the town; the sortie's clips are seen as in a fight.
   if (options.fighters == Fighters::Sortie) showScreensAt(*root, kFightFrame);
+  traces.startTaking();
 }
 
 World::~World() = default;
