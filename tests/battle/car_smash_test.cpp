@@ -66,12 +66,7 @@ TEST(CarSmash, EachLevelHasItsOwnHp) {
 }
 
 TEST(CarSmash, ALaunchGivesTheStoredLevelItsFullHpAndTheHitTheNewestStage) {
-  test::World game(test::Start::Launch, [](platform::MemoryStore& s) {
-    test::seenOpening(s);
-    s.set("s_carLv", std::int32_t{3});
-    s.set("s_maxStage", std::int32_t{5});
-  });
-  ASSERT_TRUE(game.settle());
+  test::World game{test::Start::Town, test::seeded({{"s_carLv", std::int32_t{3}}, {"s_maxStage", std::int32_t{5}}})};
   EXPECT_EQ(game.g().m_chp, 100);
   EXPECT_EQ(game.g().n_chp, 100);
   EXPECT_EQ(game.g().cDmg, 5);

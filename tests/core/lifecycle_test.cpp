@@ -140,12 +140,8 @@ TEST(HpOffer, FirstLaunchRecordsTheFirstDeactivation) {
 // A launch after a long time away: the launch's invoke before root frame 54
 // holds the root there under the offer, and collecting it leads to the town.
 TEST(HpOffer, AtStartUpWhenTheInvokeComesInTime) {
-  auto away = [](platform::MemoryStore& s) {
-    s.set("s_tutorial", true);
-    s.set("s_appOff", true);
-    s.set("s_HpDe", kNow - 400000);
-    s.set("s_nhp_h", 10.0);
-  };
+  const auto away =
+      test::seeded({{"s_tutorial", true}, {"s_appOff", true}, {"s_HpDe", kNow - 400000}, {"s_nhp_h", 10.0}});
   {
     World rg{Start::Launch, away};
     startAt(rg);

@@ -62,12 +62,7 @@ TEST(Startup, LaterLaunchGoesStraightToTheTown) {
 // The offer needs the invoke notification before frame 54; without it the
 // root goes to the town even when the app was away long enough.
 TEST(Startup, HpOfferOnlyWithTheTimeAway) {
-  auto away = [](platform::MemoryStore& s) {
-    s.set("s_tutorial", true);
-    s.set("s_appOff", true);
-    s.set("s_HpDe", 1000.0);
-    s.set("s_nhp_h", 1.0);
-  };
+  const auto away = test::seeded({{"s_tutorial", true}, {"s_appOff", true}, {"s_HpDe", 1000.0}, {"s_nhp_h", 1.0}});
   {
     World rg{Start::Launch, away};
     ASSERT_TRUE(rg.settle());

@@ -31,10 +31,7 @@ TEST(StatusWindow, EveryStateRefreshesAndRests) {
 // The window is made with the root, before the store is read: it must not
 // save the counts it holds then over the stored ones.
 TEST(StatusWindow, NoRefreshBeforeTheStoreIsRead) {
-  World rg(test::Start::Launch, [](platform::MemoryStore& s) {
-    s.set("s_tutorial", true);
-    s.set("s_coin", std::int32_t{500});
-  });
+  World rg{Start::Launch, test::seeded({{"s_tutorial", true}, {"s_coin", std::int32_t{500}}})};
   GameRoot& g = rg.g();
   ASSERT_TRUE(g.child("stw"));
   EXPECT_EQ(g.child("stw").currentFrame(), 1);

@@ -11,10 +11,7 @@ namespace {
 
 using test::World;
 
-// The opponent holder and opponent carry every label the set-ups send; the
-// set-ups call the coin and box bonuses, routines not built yet.
-const test::Options kRecords =
-    test::Options(test::Start::Loaded, test::Fighters::Records).expecting({"cP", "setBoxPlus"});
+const test::Options kRecords{test::Start::Loaded, test::Fighters::Records};
 
 // The attack each of the twelve draws gives, for the opponent named by ccc.
 std::vector<std::string> attacksOf(const std::string& ccc) {

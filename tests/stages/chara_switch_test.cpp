@@ -29,12 +29,8 @@ TEST(CharaSwitch, OccupiedRoomsTakeTheirConstantsAndTheListIsSaved) {
 }
 
 TEST(CharaSwitch, StartUpRewritesTheOccupiedRoomsWhateverWasStored) {
-  test::World every(test::Start::Launch, [](platform::MemoryStore& s) {
-    test::seenOpening(s);
-    s.set("s_roomArr", IntList{1, 1, 1, 1, 1, 1, 1});
-    s.set("s_charaP", IntList{1, 2, 3, 4, 5, 6});
-  });
-  ASSERT_TRUE(every.settle());
+  test::World every{test::Start::Town,
+                    test::seeded({{"s_roomArr", IntList{1, 1, 1, 1, 1, 1, 1}}, {"s_charaP", IntList{1, 2, 3, 4, 5, 6}}})};
   const IntList all{200, 80, 50, 2, 100, 20};
   EXPECT_EQ(every.g().charaP, all);
   EXPECT_EQ(every.si.memoryStore.flushedImage().at("s_charaP"), StoreValue(all));

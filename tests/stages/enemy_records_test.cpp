@@ -9,10 +9,7 @@ namespace {
 
 using test::World;
 
-// The opponent holder and opponent carry every label the set-ups send; the
-// set-ups call the coin and box bonuses, routines not built yet.
-const test::Options kRecords =
-    test::Options(test::Start::Loaded, test::Fighters::Records).expecting({"cP", "setBoxPlus"});
+const test::Options kRecords{test::Start::Loaded, test::Fighters::Records};
 
 struct Stats {
   std::int32_t hp, at, df, cash;

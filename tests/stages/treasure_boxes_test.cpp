@@ -10,10 +10,7 @@ namespace {
 
 using test::World;
 
-// Resting in the town, with the sortie's clips seen as in a fight; the
-// opponents' set-ups call the coin and box bonuses, routines not built yet.
-const test::Options kSortie =
-    test::Options(test::Start::Town, test::Fighters::Sortie).expecting({"cP", "setBoxPlus"});
+const test::Options kSortie{test::Start::Town, test::Fighters::Sortie};
 
 struct Boxes : ::testing::Test {
   World s{kSortie};

@@ -49,7 +49,7 @@ World::World(Options options) {
     case Start::Fight:
       root->stop();
       root->connectContainers();
-      startUp(options.maxHp);
+      startUp();
       if (options.start == Start::Fight) {
         root->makeSounds();
         root->reAtk();
@@ -123,11 +123,6 @@ platform::Clip* World::replaceChild(platform::Clip& parent, const std::string& n
   return parent.addChild(c).get();
 }
 
-platform::Clip* World::holder(platform::Clip& parent, const std::string& name) {
-  if (platform::ClipRef c = peek(parent, name)) return c.get();
-  return replaceChild(parent, name, "fixture_container");
-}
-
 platform::Clip& World::attackButton(std::string_view name) const {
   return *hero->find(std::string("btnPK_MC.") + std::string(name)).get();
 }
@@ -155,6 +150,9 @@ std::string World::shown(platform::Clip& popup) {
 }
 
 void World::placeFighters(Fighters fighters) {
+  if (fighters == Fighters::Records || fighters == Fighters::Sortie) {
+    for (const char* later : {"pending: cP", "pending: setBoxPlus"}) allowTrace(later);
+  }
   platform::Clip& s_b = *peek(*root, "s_b").get();
   switch (fighters) {
     case Fighters::None:
@@ -162,12 +160,12 @@ void World::placeFighters(Fighters fighters) {
       opponent = peek(s_b, "mc_e.e").get();
       break;
     case Fighters::Rules:
-      hero = replaceChild(*holder(s_b, "mc_h"), "h", "test_hero");
-      opponent = replaceChild(*holder(s_b, "mc_e"), "e", "test_opponent");
+      hero = replaceChild(*peek(s_b, "mc_h").get(), "h", "test_hero");
+      opponent = replaceChild(*peek(s_b, "mc_e").get(), "e", "test_opponent");
       break;
     case Fighters::Turns:
-      hero = replaceChild(*holder(s_b, "mc_h"), "h", "turn_hero");
-      opponent = replaceChild(*holder(s_b, "mc_e"), "e", "turn_opponent");
+      hero = replaceChild(*peek(s_b, "mc_h").get(), "h", "turn_hero");
+      opponent = replaceChild(*peek(s_b, "mc_e").get(), "e", "turn_opponent");
       break;
     case Fighters::Records: {
       standInStage();
@@ -180,7 +178,7 @@ void World::placeFighters(Fighters fighters) {
     }
     case Fighters::Sortie:
       replaceChild(s_b, "mc_e", "sortie_holder");
-      hero = replaceChild(*holder(s_b, "mc_h"), "h", "sortie_hero");
+      hero = replaceChild(*peek(s_b, "mc_h").get(), "h", "sortie_hero");
       break;
   }
 }

@@ -32,7 +32,8 @@ enum class Start {
 };
 
 // Small fighters in place of the real ones, each carrying the labels its
-// rules send it to (see fighters.h).
+// rules send it to (see fighters.h). The opponents that Records and Sortie
+// hold are set up with the coin and box bonuses, routines not built yet.
 enum class Fighters {
   None,
   Rules,    // the guard stance, the chance windows and the fever rush, on the battle stage
@@ -43,6 +44,7 @@ enum class Fighters {
 
 struct Options {
   Options(Start s = Start::Loaded, Fighters f = Fighters::None) : start(s), fighters(f) {}
+  // Town: the seed writes after the opening's key.
   Options(Start s, StoreSeed seed) : start(s), store(std::move(seed)) {}
   // Routines not built yet whose calls (and their traces) the suite expects.
   Options& expecting(std::vector<std::string> routines) {
@@ -53,8 +55,6 @@ struct Options {
   Start start;
   Fighters fighters = Fighters::None;
   StoreSeed store;
-  // Loaded: the hero's maximum HP in place of the stats of frame 8.
-  double maxHp = 27;
   std::vector<std::string> pending;
 };
 
@@ -80,7 +80,8 @@ class World : public Devices, public StageWorld {
   void standInStage();
   void standInFight();
 
-  // The start-up's loads of frames 2, 6, 7, 8 and 28, in frame order.
+  // The start-up's loads of frames 2, 6, 7, 8 and 28, in frame order; the
+  // hero's maximum HP stands in for the stats of frame 8 (level 1 gives 27).
   void startUp(double maxHp = 27);
   // Ticks until the root stands still; false when it still plays after `max`.
   bool settle(int max = 600);
@@ -104,8 +105,6 @@ class World : public Devices, public StageWorld {
   // A fixture clip of `className` where the child `name` was: the rules
   // under test reach it by the same path as the real one.
   platform::Clip* replaceChild(platform::Clip& parent, const std::string& name, const std::string& className);
-  // The child of that name, or an empty container made in its place.
-  platform::Clip* holder(platform::Clip& parent, const std::string& name);
 
   // The fixture fighters, where Options::fighters placed them.
   platform::Clip* hero = nullptr;
