@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,6 +71,19 @@ TEST(RoutineLists, EveryBuiltRoutineRunsByName) {
   }
   World g{Start::Bare};
   EXPECT_FALSE(g.root->callRoutine("no_such_routine"));
+}
+
+// Only a routine not built yet leaves a record of its call; a test asking
+// after a built one would pass whatever the game did.
+TEST(RoutineLists, OnlyALaterRoutineIsAskedAfterItsCall) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        World g{Start::Bare};
+        g.called("btn_off");
+      },
+      "btn_off is built: check what it does instead");
+  World g{Start::Bare};
+  EXPECT_FALSE(g.called("ssPlay"));
 }
 
 // The save routines' list and the key table name the same routines: a listed

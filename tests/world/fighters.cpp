@@ -221,7 +221,6 @@ std::map<std::string, int> stills(TimelineBuilder& tl, int& next, const std::vec
 }
 
 void define(platform::Library& lib) {
-  lib.define(TimelineBuilder("fixture_container").build());
   defineRulesHero(lib);
   defineRulesOpponent(lib);
   defineTurnFighters(lib);

@@ -14,7 +14,7 @@ namespace zuvo::test::fighters {
 // One still frame per label from `next` on; where each label stands.
 std::map<std::string, int> stills(platform::TimelineBuilder& tl, int& next, const std::vector<std::string>& labels);
 
-// Every fixture class into the library ("fixture_container" an empty one):
+// Every fixture fighter class into the library:
 //  "test_hero", "test_opponent": the guard stance, the chance windows and the fever rush;
 //  "turn_hero", "turn_opponent": the turn labels, with the real attack buttons;
 //  "mc_e_fixture", "e_fixture", "face_fixture": every label the opponent set-ups send;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "core/clip_classes.h"
 #include "core/root_frames.h"
+#include "core/routine_lists.h"
 #include "world/fighters.h"
 
 namespace zuvo::test {
@@ -15,6 +17,16 @@ namespace {
 // The routines not built yet that a launch calls on its way to the town.
 const char* const kLaunchPending[] = {"start",          "set_expBar", "skillOn", "setReCarMax",
                                      "setItemCharaAb", "setItemAb",  "setAllSt"};
+
+// The routines whose feature is not built yet.
+bool notBuiltYet(std::string_view routine) {
+#define ZUVO_WORLD_BUILT(name)
+#define ZUVO_WORLD_LATER(name) #name,
+  static const std::set<std::string, std::less<>> later = {ZUVO_ALL_ROUTINES(ZUVO_WORLD_BUILT, ZUVO_WORLD_LATER)};
+#undef ZUVO_WORLD_BUILT
+#undef ZUVO_WORLD_LATER
+  return later.count(routine) > 0;
+}
 
 // Frame 68, where the fight's screens stand.
 constexpr int kFightFrame = 68;
@@ -36,7 +48,9 @@ World::World(Options options) {
   for (const std::string& p : options.pending) allowTrace("pending: " + p);
   // The device's touch mode reaches the stage, as the front ends wire it.
   si.system.onMultiTouchChange([this](bool on) { stage.setMultiTouch(on); });
-  fighters::define(library);
+  // An empty clip for a suite's own fixture containers.
+  library.define(platform::TimelineBuilder("fixture_container").build());
+  if (options.fighters != Fighters::None) fighters::define(library);
   if (options.start == Start::Town) seenOpening(store());
   if (options.store) options.store(store());
   root = makeGameRoot(stage, services);
@@ -98,6 +112,8 @@ bool World::settle(int max) {
 bool World::called(std::string_view routine) { return calls(routine) > 0; }
 
 int World::calls(std::string_view routine) {
+  // A built routine leaves no record: its effect is what to check.
+  if (!notBuiltYet(routine)) ADD_FAILURE() << routine << " is built: check what it does instead";
   allowTrace("pending: " + std::string(routine));
   return static_cast<int>(std::count(root->pendingCalls.begin(), root->pendingCalls.end(), routine));
 }
