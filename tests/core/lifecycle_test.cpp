@@ -255,13 +255,13 @@ TEST(Lifecycle, InvokeCatchesUpFuelOnlyWhileTheClockRuns) {
 // Each launch reads what the one before left on the device.
 struct Launches {
   platform::MemoryStore::Image disk;
-  std::unique_ptr<RunningGame> run;
+  std::unique_ptr<World> run;
 
   GameRoot& g() { return run->g(); }
   platform::ManualClock& clock() { return run->si.clock; }
   // The launch's invoke comes after the first frame, as on the desktop.
   void launch(double wall) {
-    run = std::make_unique<RunningGame>([this](platform::MemoryStore& s) {
+    run = std::make_unique<World>(Start::Launch, [this](platform::MemoryStore& s) {
       for (const auto& [k, v] : disk) s.set(k, v);
     });
     clock().setTo(wall);
@@ -346,7 +346,7 @@ TEST(ClockSetBack, GivesNoMoreThanTheRealTimeAway) {
         break;
     }
     EXPECT_EQ(l.g().hph, c.wantOffer);
-    EXPECT_EQ(static_cast<bool>(l.g().child("a_hph")), c.wantOffer > 0);
+    EXPECT_EQ(static_cast<bool>(test::peek(l.g(), "a_hph")), c.wantOffer > 0);
     l.g().fuelIn();
     EXPECT_EQ(l.g().fuelNow, c.wantUnits);
   }

@@ -243,7 +243,7 @@ TEST(SaveStore, EveryRoutineWritesItsKey) {
 // A save routine whose name has no row is a slip in the key table: loud where
 // we build, a trace and an untouched store where players are.
 TEST(SaveStore, RoutineWithoutARowIsAProgrammingError) {
-  Game g;
+  World g{Start::Bare};
   g.startUp();
 #ifdef NDEBUG
   std::vector<std::string> traces;
