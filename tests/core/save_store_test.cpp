@@ -246,10 +246,10 @@ TEST(SaveStore, RoutineWithoutARowIsAProgrammingError) {
   World g{Start::Bare};
   g.startUp();
 #ifdef NDEBUG
-  std::vector<std::string> traces;
-  g.stage.setTraceSink([&](std::string_view t) { traces.emplace_back(t); });
   const auto before = g.store().flushedImage();
+  g.traces.take();
   g.root->saveStore().save(*g.root, "saveNoSuchKey");
+  const std::vector<std::string> traces = g.traces.take();
   ASSERT_EQ(traces.size(), 1u);
   EXPECT_NE(traces[0].find("\"saveNoSuchKey\""), std::string::npos) << traces[0];
   EXPECT_EQ(g.store().flushedImage(), before);

@@ -230,8 +230,8 @@ TEST_F(RuntimeTest, MissingTargetsAreTracedNoOps) {
 // so a reader tells a fault from a feature not built yet.
 TEST_F(RuntimeTest, TracesNameTheMissAndMarkAStandIn) {
   defineMarked("leaf", 2);
-  lib.define(TimelineBuilder("placeholder").standIn().frames(2).build());
-  lib.define(TimelineBuilder("st").child("real", "leaf", 1, 1).child("fake", "placeholder", 1, 1).build());
+  library.define(TimelineBuilder("placeholder").standIn().frames(2).build());
+  library.define(TimelineBuilder("st").child("real", "leaf", 1, 1).child("fake", "placeholder", 1, 1).build());
   start("st");
   struct Case {
     std::function<void()> act;
@@ -246,9 +246,9 @@ TEST_F(RuntimeTest, TracesNameTheMissAndMarkAStandIn) {
       {[&] { stage.find("fake.navi"); }, "fake: no child \"navi\" (a stand-in)"},
   };
   for (const auto& c : cases) {
-    traces.clear();
+    traces.take();
     c.act();
-    EXPECT_EQ(traces, std::vector<std::string>{c.trace});
+    EXPECT_EQ(traces.take(), std::vector<std::string>{c.trace});
   }
 }
 

@@ -42,9 +42,6 @@ StoreSeed seeded(std::vector<std::pair<std::string, platform::StoreValue>> keys)
 void seenOpening(platform::MemoryStore& s) { s.set("s_tutorial", true); }
 
 World::World(Options options) {
-  // The root's first frame comes before the store is read: the battle sky and
-  // the map's stage buttons look for stage 0 there.
-  for (const char* t : {"bg_b.bg.bg1.sky: no label \"st0\"", "stage_i.stage_i.stages: no label \"st0\""}) allowTrace(t);
   for (const std::string& p : options.pending) allowTrace("pending: " + p);
   // The device's touch mode reaches the stage, as the front ends wire it.
   si.system.onMultiTouchChange([this](bool on) { stage.setMultiTouch(on); });
