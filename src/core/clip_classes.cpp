@@ -28,7 +28,7 @@ void defineClipClasses(platform::Library& lib) {
   battle::defineGaugeClips(lib);
   battle::defineGuardButtons(lib);
   battle::defineChanceButtons(lib);
-  defineTownStandIns(lib);
+  defineTown(lib);
   defineFoodMenuStandIn(lib);
   defineAdClips(lib);
   defineBattleMenu(lib);
@@ -40,14 +40,27 @@ std::shared_ptr<GameRoot> makeGameRoot(platform::Stage& stage, platform::Service
   return std::make_shared<GameRoot>(stage, services);
 }
 
+namespace {
+constexpr platform::ClipRef GameRoot::*kHandles[] = {&GameRoot::bg_b,   &GameRoot::s_b,    &GameRoot::ehp,
+                                                     &GameRoot::pBar,   &GameRoot::kBar,   &GameRoot::icon_p,
+                                                     &GameRoot::icon_k, &GameRoot::stage_i, &GameRoot::order,
+                                                     &GameRoot::stage_t, &GameRoot::fm,    &GameRoot::mtl,
+                                                     &GameRoot::st,     &GameRoot::stw,    &GameRoot::fmc};
+static_assert(std::size(kHandles) == std::size(kContainers));
+}  // namespace
+
+// Start-up frame 2 ties the containers that stand on the whole run.
 void GameRoot::connectContainers() {
-  platform::ClipRef GameRoot::*const handles[] = {&GameRoot::bg_b,   &GameRoot::s_b,    &GameRoot::ehp,
-                                                  &GameRoot::pBar,   &GameRoot::kBar,   &GameRoot::icon_p,
-                                                  &GameRoot::icon_k, &GameRoot::stage_i, &GameRoot::order,
-                                                  &GameRoot::stage_t, &GameRoot::fm,    &GameRoot::mtl,
-                                                  &GameRoot::st,     &GameRoot::stw,    &GameRoot::fmc};
-  static_assert(std::size(handles) == std::size(kContainers));
-  for (std::size_t i = 0; i < std::size(handles); ++i) this->*handles[i] = child(kContainers[i].name);
+  for (std::size_t i = 0; i < std::size(kHandles); ++i) {
+    if (kContainers[i].first == 1) this->*kHandles[i] = child(kContainers[i].name);
+  }
+}
+
+// A container of a stretch of the run (the town) is tied as each visit makes it.
+void GameRoot::placedChildMade(platform::Clip& made) {
+  for (std::size_t i = 0; i < std::size(kHandles); ++i) {
+    if (kContainers[i].first != 1 && made.name() == kContainers[i].name) this->*kHandles[i] = made.ref();
+  }
 }
 
 }  // namespace zuvo

@@ -56,6 +56,9 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   static const platform::Registry<GameRoot>& registry();
 
   // ---- 1. Containers placed in the editor --------------------------------
+  // The town stands on the root's town stretch alone: each visit makes it
+  // afresh, and its handle follows the new one as it is made.
+  void placedChildMade(platform::Clip& child) override;
   platform::ClipRef stage_t, stage_i, s_b, bg_b, ehp, stw, st, fmc, pBar, kBar, icon_p, icon_k, fm, mtl, order;
 
   // ---- 2. Device, links and keys -------------------------------------------

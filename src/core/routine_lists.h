@@ -55,6 +55,7 @@
 #include "town/car_smash_game_routines.h"
 #include "town/cut_ins_routines.h"
 #include "town/food_counters_routines.h"
+#include "town/material_menu_routines.h"
 #include "town/robot_routines.h"
 #include "town/town_hub_routines.h"
 #include "skills/coin_counters_routines.h"
@@ -116,6 +117,7 @@
   ZUVO_ROUTINES_CAR_SMASH_GAME(R, LATER)      \
   ZUVO_ROUTINES_CUT_INS(R, LATER)             \
   ZUVO_ROUTINES_FOOD_COUNTERS(R, LATER)       \
+  ZUVO_ROUTINES_MATERIAL_MENU(R, LATER)       \
   ZUVO_ROUTINES_ROBOT(R, LATER)               \
   ZUVO_ROUTINES_TOWN_HUB(R, LATER)            \
   ZUVO_ROUTINES_COIN_COUNTERS(R, LATER)       \

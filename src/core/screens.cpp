@@ -1,6 +1,7 @@
 // Which of the root's screens shows on a stretch of the root timeline. The
-// containers stay on the root for the whole run (handles to them never go
-// stale); a scene only decides which of them are seen and touched.
+// battle's and the map's containers stay on the root for the whole run
+// (handles to them never go stale); a scene only decides which of them are
+// seen and touched. The town stands on its own stretch alone.
 #include "core/game_root.h"
 #include "core/root_frames.h"
 
@@ -16,8 +17,8 @@ enum class Screen { None, Battle, Town, Map };
 // with the flights from it and the way home.
 Screen screenAt(int frame) {
   if (frame < 57) return Screen::None;
-  if (frame < 274) return Screen::Battle;
-  if (frame < 364) return Screen::Town;
+  if (frame < kTownFirst) return Screen::Battle;
+  if (frame <= kTownLast) return Screen::Town;
   return Screen::Map;
 }
 
@@ -32,7 +33,6 @@ void show(GameRoot& g, const char* name, bool on) {
 void showScreensAt(GameRoot& g, int frame) {
   Screen s = screenAt(frame);
   for (const char* name : kBattle) show(g, name, s == Screen::Battle);
-  show(g, "stage_t", s == Screen::Town);
   // The map opens as a map made afresh would: its first frame picks the half
   // for the stage the hero is on.
   platform::ClipRef map = g.child("stage_i");

@@ -57,12 +57,34 @@ void defineSteps(platform::Library& lib, const char* className, Look look, int f
   lib.define(tl.build());
 }
 
+// The highlight of the currency a screen takes: a frame around the coins
+// ("g"), the gems ("j") or both ("gj"), and nothing on frame 1.
+void defineHighlight(platform::Library& lib) {
+  TimelineBuilder tl("stw_waku");
+  tl.look({Look::Shape::Frame, 0xFFD040, 80, 24, ""});
+  tl.frame(1, sc::seq({sc::stop(), clips::show(false)}));
+  const struct {
+    const char* label;
+    double x, width;
+  } around[] = {{"g", 244, 80}, {"j", 344, 80}, {"gj", 244, 180}};
+  int frame = 2;
+  for (const auto& a : around) {
+    tl.segment(a.label, frame++, 1).at(0, [a](Clip& self) {
+      self.stop();
+      self.visible = true;
+      self.x = a.x;
+      self.width = a.width;
+    });
+  }
+  lib.define(tl.build());
+}
+
 void definePanelParts(platform::Library& lib) {
   clips::definePicture(lib, "stw_bar_h", {Look::Shape::Bar, 0x40C060, 140, 8, ""});
 
   defineStates(lib, "stw_i_h", {Look::Shape::Circle, 0xF0C080, 22, 22, "", true}, 6, {"dmg", "st", "full"});
   defineStates(lib, "stw_icon", {Look::Shape::Circle, 0xE0E060, 14, 14, ""}, 4, {"st", "no"});
-  defineStates(lib, "stw_waku", {Look::Shape::Frame, 0xFFD040, 70, 18, "", true}, 1, {"g", "j", "gj"});
+  defineHighlight(lib);
   // One frame for each stamina, 3 to 14.
   defineSteps(lib, "stw_combo_bg", {Look::Shape::Bar, 0x304060, 80, 6, ""}, 14, "b");
 
@@ -88,7 +110,7 @@ void definePanel(platform::Library& lib) {
   panel.child("coinmc", "stw_count", 1, last, 268, 10);
   panel.child("i_j", "stw_icon", 1, last, 350, 12);
   panel.child("jemmc", "stw_count", 1, last, 368, 10);
-  panel.child("waku", "stw_waku", 1, last, 262, 8);
+  panel.child("waku", "stw_waku", 1, last, 244, 8);
   lib.define(panel.build());
 }
 

@@ -253,6 +253,7 @@ std::shared_ptr<Clip> Clip::makePlaced(std::size_t index) {
   child->parent_ = this;
   placed_[index] = child.get();
   insertChild(child);
+  placedChildMade(*child);
   return child;
 }
 

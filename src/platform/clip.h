@@ -196,6 +196,12 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void setCover(std::function<bool(const Clip&)> blocking) { cover_ = std::move(blocking); }
   bool coverBlocks() const { return cover_ && cover_(*this); }
 
+ protected:
+  // A child placed on a span of this clip's frames has just been made, before
+  // its first frame (or any of its own children) runs: a parent that keeps a
+  // handle to a placed child by its instance name ties it here.
+  virtual void placedChildMade(Clip& /*child*/) {}
+
  private:
   friend class Stage;
 

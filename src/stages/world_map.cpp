@@ -5,6 +5,7 @@
 
 #include "core/clip_script.h"
 #include "stages/travel_clips.h"
+#include "town/town_hub.h"
 
 namespace zuvo {
 
@@ -166,11 +167,11 @@ void defineMap(platform::Library& lib) {
 
 // The town's two ways out: the taxi into a fight and the helicopter to the
 // map. The taxi plays its departure after the tap; the helicopter leaves at
-// its frame 2. Both answer only while the town shows.
+// its frame 2. Both answer only while the town waits for the player.
 void defineTownTrips(platform::Library& lib) {
   TimelineBuilder taxi = clips::buttonClip(lib, "mc_btn_battle_360", {Look::Shape::Rect, 0xd0a020, 60, 30, "Taxi"},
                                            clips::withGame([](GameRoot& g) {
-                                             if (g.townHp) g.fuelMinusT();
+                                             if (townWaits(g)) g.fuelMinusT();
                                            }));
   taxi.frame(6, clips::call(&GameRoot::se_play_car_door))
       .frame(13, clips::call(&GameRoot::se_play_car_start))
@@ -180,7 +181,7 @@ void defineTownTrips(platform::Library& lib) {
 
   lib.define(tripButton(lib, "heriTown_337", "Map",
                         [](GameRoot& g) {
-                          if (g.townHp) g.gotoAndPlay("town_go_map");
+                          if (townWaits(g)) g.gotoAndPlay("town_go_map");
                         })
                  .frames(2)
                  .build());

@@ -3,6 +3,8 @@
 #pragma once
 
 // clang-format off
-#define ZUVO_ROUTINES_PURCHASES(R, LATER)\
-  LATER(start)
+#define ZUVO_ROUTINES_PURCHASES(R, LATER)                                                  \
+  LATER(start)                                                                             \
+  /* The town's resting frames deliver a pending purchase; the gem shop asks for prices. */ \
+  LATER(re_start) LATER(gemOn)
 // clang-format on

@@ -5,5 +5,7 @@
 // clang-format off
 #define ZUVO_ROUTINES_CAR_SMASH_GAME(R, LATER)                                         \
   /* The factory screen's own: the bar, the level drop and the materials it pays. */   \
-  LATER(car) LATER(car_lv_down) LATER(getMt_2)
+  LATER(car) LATER(car_lv_down) LATER(getMt_2)                                         \
+  /* The gauge as the factory opens. */                                                \
+  LATER(inCarBar) LATER(set_bar_all)
 // clang-format on

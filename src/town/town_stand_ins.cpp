@@ -1,34 +1,32 @@
-// Stand-ins for the town stage_t, the material menu mtl and the excavator
-// order panel, until the town is built: the town's resting frames, its
-// knock-out return "hp0" and the children the scenes and shells reach.
+// Stand-ins for what the town holds before its own features come: the
+// carpenters and their signs, the balloon, the factory's smash scene with its
+// gauge, sky and button, the purchase mask and pop-up, the effect-volume
+// figure with its sandbag, and the excavator order panel. Each has the
+// frames and labels the built routines send it to, and nothing else.
 #include "core/clip_classes.h"
 #include "core/stand_in.h"
+#include "town/town_hub.h"
 
 namespace zuvo {
 
 void defineTownStandIns(platform::Library& lib) {
   defineStandIns(lib, {
-      {.className = "stage_t_293",
-       .frames = 15,
-       .labels = {{"st", 1}, {"st2", 5}, {"hp0", 6}},
-       .children = {{"bg", "stage_t_bg"}},
-       // The taxi stands at the bottom right, where a player finds it.
-       .spans = {{"taxi", "stage_t_taxi", 1, 15, 400, 270},
-                 {"hero", "stage_t_hero", 1, 15},
-                 {"noweat", "stage_t_noweat", 1, 15},
-                 {"gemmask", "stage_t_gemmask", 1, 15}}},
-      // The mansion, with its helicopter, at the bottom left.
-      {.className = "stage_t_bg",
-       .children = {{"s_j", "stage_t_s_j"}},
-       .spans = {{"s_m", "stage_t_s_m", 1, 1, 20, 270}}},
-      {.className = "stage_t_s_m", .children = {{"heri", "heriTown_337"}}},
-      {.className = "stage_t_s_j", .children = {{"gm", "stage_t_gm"}}},
-      {.className = "stage_t_gm", .frames = 2, .labels = {{"on", 1}, {"off", 2}}},
-      {.className = "stage_t_taxi", .children = {{"taxi", "mc_btn_battle_360"}}},
-      {.className = "stage_t_hero", .frames = 10, .labels = {{"in", 1}, {"out", 6}}},
-      {.className = "stage_t_noweat", .frames = 2, .labels = {{"on", 1}, {"off", 2}}},
-      {.className = "stage_t_gemmask", .frames = 3, .labels = {{"off", 1}, {"on", 2}}},
-      {.className = "material_menu"},
+      // The main carpenter shows frame p_car + 1.
+      {.className = "town_ct", .frames = 9},
+      {.className = "shop_carpenterMC_dojo_461"},
+      {.className = "shop_carpenterMC_food_478"},
+      {.className = "shop_carpenterMC_labo_441"},
+      {.className = "fukidashi_gf_508"},
+      {.className = "factory_scene", .look = {platform::Look::Shape::Rect, 0x3a3a44, 480, 280, "Factory"}},
+      {.className = "factory_bar_c", .frames = 2, .labels = {{"end", 2}}},
+      {.className = "factory_sky"},
+      {.className = "factory_btn_fct", .frames = 2, .labels = {{"on", 1}, {"off", 2}}},
+      {.className = "gemMaskMc_838", .frames = 3, .labels = {{"off", 1}, {"on", 2}}},
+      {.className = "pendingPurchasesMC_502", .frames = 2},
+      // The park wakes the sandbag inside the figure (frame 2) and the back button rests it (frame 1).
+      {.className = "town_se", .children = {{"hito", "town_se_hito"}}},
+      {.className = "town_se_hito", .frames = 4, .children = {{"hito", "town_sandbag"}}},
+      {.className = "town_sandbag", .frames = 2},
       {.className = "orderExcavator_986"},
   });
 }

@@ -13,11 +13,13 @@ namespace {
 constexpr double T0 = 1.7e12;
 
 // The game with its fuel meter on the root, the clock at a fixed moment and
-// the root held still, so only the meter, the pop-up and the timer move.
-// Routines not built yet: the trips' scenes refresh the status window, and
-// the town hero leaves for the taxi.
+// the root held still, so only the meter, the pop-up and the timer move. The
+// taxi stands in the town that a taxi trip's scene makes, whose resting frame
+// delivers pending purchases, a routine not built yet.
 struct FuelGame : test::World {
-  FuelGame() : World(test::Options().expecting({"setAllSt", "heroOut"})) {
+  FuelGame()
+      : World(test::Options(test::Start::Loaded, test::seeded({{"s_p_taxi", 1}, {"s_p_car", 2}}))
+                  .expecting({"re_start"})) {
     // The clock writes its countdown whether or not the panel shows one.
     allowTrace("fmc.fmc: no child \"ft\"");
     root->makeSounds();
@@ -272,7 +274,6 @@ TEST(Fuel, EveryTripSpendsOneUnitAndSavesIt) {
       r.stage_n = t.stage_n;
       (r.*t.trip)();
       EXPECT_TRUE(g.wentTo(t.scene));
-      EXPECT_EQ(g.called("heroOut"), t.trip == &GameRoot::fuelMinusT);  // the town hero leaves for the taxi
       EXPECT_EQ(r.fuelNow, units - 1);
       EXPECT_EQ(g.diskNumber("s_fuelNow"), units - 1);
       // Only a trip from a full tank starts the count to the next unit.
@@ -293,7 +294,6 @@ TEST(Fuel, TaxiCapsTheStageInMemoryOnly) {
   g.root->nowStage = 11;
   g.root->savenowStage();
   g.root->fuelMinusT();
-  EXPECT_TRUE(g.called("heroOut"));
   EXPECT_EQ(g.root->nowStage, 9);
   EXPECT_EQ(g.diskNumber("s_nowStage"), 11);
 }

@@ -16,9 +16,10 @@ constexpr double kNow = 1.7e12;
 
 void startAt(World& rg) { rg.si.clock.setTo(kNow); }
 
-// A launch resting in the town, the clock at kNow.
+// A launch resting in the town, the clock at kNow; the mansion's helicopter
+// stands ready for the map.
 struct Town {
-  World rg{Start::Launch, test::seenOpening};
+  World rg{Start::Launch, test::seeded({{"s_tutorial", true}, {"s_m_shopL", 2}})};
   GameRoot& g = rg.g();
   Town() {
     startAt(rg);

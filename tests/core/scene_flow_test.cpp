@@ -8,11 +8,12 @@ namespace {
 using test::Start;
 using test::World;
 
-// In the town at rest, then sent to a scene and run to its wait frame.
+// In the town at rest, the mansion built for its helicopter, then sent to a
+// scene and run to its wait frame.
 struct Scenes : ::testing::Test {
   Scenes() { rg.standInFight(); }
 
-  World rg{test::Options(Start::Town).expecting({"cP"})};
+  World rg{test::Options(Start::Town, test::seeded({{"s_m_shopL", 2}})).expecting({"cP"})};
   GameRoot& g = rg.g();
 
   // Runs to the scene's wait, and on until the landings have sent it on.
@@ -54,12 +55,14 @@ TEST_F(Scenes, TaxiRideIntoAFight) {
   EXPECT_EQ(*stored("s_p_taxi"), platform::StoreValue(7));
 }
 
-// Only the screen of the scene is seen (and touched): the town, a fight, the map.
+// Only the screen of the scene is seen (and touched): the town, a fight, the
+// map. The town stands on its own stretch of the root alone.
 TEST_F(Scenes, EachSceneShowsItsOwnScreen) {
   auto seen = [&] {
     std::string out;
     for (const char* name : {"stage_t", "s_b", "bg_b", "stage_i"}) {
-      if (g.child(name)->visible) out += std::string(out.empty() ? "" : " ") + name;
+      platform::ClipRef c = test::peek(g, name);
+      if (c && c->visible) out += std::string(out.empty() ? "" : " ") + name;
     }
     return out;
   };
@@ -127,11 +130,14 @@ TEST_F(Scenes, FightToMapAndBackToTown) {
 
 TEST_F(Scenes, TownToMapLeavesTheMeterAlone) {
   g.fmc.gotoAndStop(1);
-  EXPECT_EQ(go("town_go_map"), 370);
+  g.gotoAndPlay("town_go_map");
+  rg.stage.tick();  // 309: the helicopter takes off from the mansion
+  EXPECT_EQ(g.stage_t.find("bg.s_m.heri").currentFrame(), 2);
+  ASSERT_TRUE(rg.settle());
+  EXPECT_EQ(g.currentFrame(), 370);
   EXPECT_FALSE(g.townHp);
   EXPECT_FALSE(g.town_judge);
   EXPECT_EQ(g.fmc.currentFrame(), 1);
-  EXPECT_EQ(g.stage_t.find("bg.s_m.heri").currentFrame(), 2);
   EXPECT_EQ(g.stw.currentLabel(), "end");
 }
 

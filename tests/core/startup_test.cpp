@@ -41,10 +41,12 @@ TEST(Startup, FirstLaunchWritesEveryKeyAndRestsUnderTheOpening) {
   EXPECT_TRUE(rg.si.system.ambientAudio());
   EXPECT_TRUE(rg.si.system.storeExcludedFromBackup());
   EXPECT_TRUE(g.timer);
-  // Every container stands on the root and its handle reaches it.
+  // Every container of the whole run stands on the root and its handle
+  // reaches it; the town comes with the town's stretch.
   for (const Container& c : kContainers) {
-    EXPECT_TRUE(g.child(c.name)) << c.name;
-    EXPECT_EQ(g.getField(c.name), c.name);
+    const bool wholeRun = c.first == 1;
+    EXPECT_EQ(bool(test::peek(g, c.name)), wholeRun) << c.name;
+    EXPECT_EQ(g.getField(c.name), wholeRun ? c.name : "null");
   }
 }
 

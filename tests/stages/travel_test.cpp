@@ -12,9 +12,10 @@ using platform::ClipRef;
 using test::Start;
 using test::World;
 
-// The whole game resting in the town, every clip class defined.
+// The whole game resting in the town, every clip class defined; the home
+// built, so the taxi stands there, and the mansion with its helicopter.
 struct Travel : ::testing::Test {
-  World rg{Start::Town};
+  World rg{Start::Town, test::seeded({{"s_h_shopL", 2}, {"s_m_shopL", 2}, {"s_p_car", 2}, {"s_p_taxi", 1}})};
   GameRoot& g = rg.g();
 
   void ticks(int n) { rg.ticks(n); }
@@ -150,10 +151,10 @@ TEST_F(Travel, ThePageTurnsWithItsSoundAndStops) {
 
 TEST_F(Travel, TheTownTaxiLeavesWithItsSoundsOnce) {
   g.fuelNow = 5;
-  Clip& taxi = *g.stage_t.find("taxi.taxi").get();
+  ClipRef taxi = g.stage_t.find("taxi.taxi");
   ASSERT_TRUE(rg.stage.tap(*taxi.child("btn").get()));
   EXPECT_EQ(g.fuelNow, 4);
-  EXPECT_TRUE(called("heroOut"));    // the town hero leaves for the taxi
+  EXPECT_EQ(g.stage_t.child("hero").currentLabel(), "out");  // the town hero leaves for the taxi
   EXPECT_EQ(g.currentFrame(), 287);  // "go_b"
   EXPECT_EQ(taxi.currentFrame(), 1);
   // The button stays on frame 1 for the first tick; a second tap finds the town left.
@@ -167,15 +168,34 @@ TEST_F(Travel, TheTownTaxiLeavesWithItsSoundsOnce) {
   EXPECT_EQ(played("se_car_start"), 1);  // frame 13
   ticks(5);
   EXPECT_EQ(played("se_car"), 1);  // frame 18
-  ticks(9);
-  EXPECT_EQ(taxi.currentFrame(), 27);
-  EXPECT_FALSE(taxi.playing());
+  // Root frame 307 hands over to the fight's scene, and the town goes with the taxi in it.
+  ticks(2);
+  EXPECT_EQ(taxi.currentFrame(), 20);
+  ticks(1);
+  EXPECT_EQ(g.currentFrame(), 187);
+  EXPECT_FALSE(taxi);
+  EXPECT_FALSE(test::peek(g, "stage_t"));
 }
 
 TEST_F(Travel, TheMansionHelicopterFliesToTheMap) {
-  toMap();
-  EXPECT_EQ(g.stage_t.find("bg.s_m.heri").currentFrame(), 2);
+  ClipRef heri = g.stage_t.find("bg.s_m.heri");
+  ASSERT_TRUE(rg.stage.tap(*heri.child("btn").get()));
+  ticks(1);
+  EXPECT_EQ(heri.currentFrame(), 2);
+  ASSERT_TRUE(rg.settle());
+  EXPECT_EQ(g.currentFrame(), 370);
   EXPECT_EQ(g.fuelNow, 5);
+}
+
+// Both ways out answer only while the town waits: not while a place opens.
+TEST_F(Travel, TheWaysOutWaitForTheTownAtRest) {
+  ClipRef taxi = g.stage_t.find("taxi.taxi.btn");
+  ClipRef heri = g.stage_t.find("bg.s_m.heri.btn");
+  g.stage_t.gotoAndPlay("go_2");
+  rg.stage.tap(*taxi.get());
+  rg.stage.tap(*heri.get());
+  EXPECT_EQ(g.fuelNow, 5);
+  EXPECT_EQ(g.currentFrame(), 286);
 }
 
 // ---- Leaving a fight ----------------------------------------------------------------
@@ -190,7 +210,6 @@ struct Exits : Travel {
     g.maxStage = 4;
     g.fuelNow = 5;
     g.fuelMinusT();
-    ASSERT_TRUE(called("heroOut"));
     ASSERT_TRUE(rg.settle());
     ASSERT_EQ(g.currentFrame(), 68);
     rg.forgetCalls();

@@ -15,8 +15,7 @@ namespace zuvo::test {
 namespace {
 
 // The routines not built yet that a launch calls on its way to the town.
-const char* const kLaunchPending[] = {"start",          "set_expBar", "skillOn", "setReCarMax",
-                                     "setItemCharaAb", "setItemAb",  "setAllSt"};
+const char* const kLaunchPending[] = {"start", "skillOn", "setReCarMax", "setItemCharaAb", "setItemAb", "re_start"};
 
 // The routines whose feature is not built yet.
 bool notBuiltYet(std::string_view routine) {
@@ -99,6 +98,8 @@ void World::startUp(double maxHp) {
   root->mhp_h = maxHp;
   root->loadHeroHp();
   root->loadCharaP();
+  // Frame 24's stamina bar, which every refresh of the status window reads.
+  root->setStamina();
 }
 
 bool World::settle(int max) {

@@ -80,8 +80,9 @@ class World : public Devices, public StageWorld {
   void standInStage();
   void standInFight();
 
-  // The start-up's loads of frames 2, 6, 7, 8 and 28, in frame order; the
-  // hero's maximum HP stands in for the stats of frame 8 (level 1 gives 27).
+  // The start-up's loads of frames 2, 6, 7, 8 and 28, in frame order, and
+  // the stamina bar of frame 24; the hero's maximum HP stands in for the
+  // stats of frame 8 (level 1 gives 27).
   void startUp(double maxHp = 27);
   // Ticks until the root stands still; false when it still plays after `max`.
   bool settle(int max = 600);

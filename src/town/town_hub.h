@@ -1,0 +1,23 @@
+// The town container stage_t and the clips it holds.
+#pragma once
+
+#include "core/game_root.h"
+#include "platform/stage.h"
+
+namespace zuvo {
+
+// The town waits for the player: the root rests in its town scene and the
+// container on "st" or "st2". The town's buttons, the taxi, the helicopter,
+// the townspeople, the carpenters and the dog answer only then.
+bool townWaits(const GameRoot& g);
+
+// The container's children: the town picture with its buildings and
+// buttons, the hero figure, the taxi, the interiors, the exits, the blocker.
+void defineTownClips(platform::Library& lib);
+// The children whose features come later.
+void defineTownStandIns(platform::Library& lib);
+// The material menu mtl and the food-shop pieces (staminaD).
+void defineMaterialMenu(platform::Library& lib);
+void defineFoodCounterClips(platform::Library& lib);
+
+}  // namespace zuvo
