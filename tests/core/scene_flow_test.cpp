@@ -51,7 +51,8 @@ TEST_F(Scenes, TaxiRideIntoAFight) {
   EXPECT_FALSE(called("setBoss"));
   EXPECT_TRUE(meter("fuelOut", "f_out"));
   EXPECT_EQ(g.stw.currentLabel(), "bt_op");
-  EXPECT_EQ(g.s_b.currentLabel(), "st");
+  // The stage was sent to "st"; the opponent's entrance has handed the hero the first turn since.
+  EXPECT_EQ(g.s_b.currentLabel(), "h_atk");
 
   // Only the first ride ever stores the taxi; later ones leave the key alone.
   rg.si.memoryStore.set("s_p_taxi", 7);

@@ -194,6 +194,9 @@ struct Exits : Travel {
     g.fuelMinusT();
     ASSERT_TRUE(rg.settle());
     ASSERT_EQ(g.currentFrame(), 68);
+    // The opponent's entrance hands the hero the first turn.
+    ticks(1);
+    ASSERT_EQ(g.s_b.currentLabel(), "h_atk");
     g.pendingCalls.clear();
   }
 };
