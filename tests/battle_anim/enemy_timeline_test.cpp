@@ -11,6 +11,7 @@ namespace zuvo {
 namespace {
 
 using platform::Clip;
+using platform::ClipRef;
 
 // The five paces, each reached through an opponent that is drawn on it.
 enum Pace { B2, B6, B7, B9, B10, kPaces };
@@ -311,6 +312,69 @@ TEST_F(Opponents, AReactionHoldsItsLastPoseUnlessItsSegmentChainsOn) {
   // The block ends where the final-blow reactions begin.
   EXPECT_EQ(latest, 2467);
   EXPECT_EQ(timeline("_b2_69").frameOf("st_f"), 1747);
+}
+
+TEST_F(Opponents, TheHolderPutsEachOpponentOnStageAndStartsItsEntrance) {
+  struct Slot {
+    const char* label;
+    int frame;
+    const char* cls;
+    const char* entrance;
+  };
+  const Slot slots[] = {
+      {"e_1", 2, "enemy_1", "run"},       {"e_2", 6, "enemy_2", "run"},         {"e_20", 78, "enemy_20", "run"},
+      {"e_21", 83, "enemy_21", "run"},    {"e_28", 111, "enemy_28", "run"},     {"boss2", 116, "boss_2", "boss_run"},
+      {"boss3", 122, "boss_3", "boss_run"}, {"boss9", 158, "boss_9", "boss_run"}, {"boss10", 164, "boss_10", "run2"},
+      {"box1", 171, "e_box1_78", "run"},  {"box2", 178, "e_box2_2_80", "run"}, {"box3", 184, "e_box2_3_82", "run"},
+  };
+  Clip& holder = *g.s_b.find("mc_e").get();
+  for (const Slot& s : slots) {
+    SCOPED_TRACE(s.label);
+    const bool enemy = s.label[0] == 'e';
+    // The encounter tables play an enemy's segment; the stage run stops on the others.
+    if (enemy) {
+      holder.gotoAndPlay(s.label);
+    } else {
+      holder.gotoAndStop(s.label);
+    }
+    EXPECT_EQ(holder.currentFrame(), s.frame);
+    Clip& e = *holder.child("e").get();
+    EXPECT_EQ(e.className(), s.cls);
+    EXPECT_EQ(e.currentLabel(), s.entrance);
+    tick();
+    tick();
+    EXPECT_EQ(holder.currentFrame(), s.frame + (enemy ? 1 : 0));
+    EXPECT_FALSE(holder.playing());
+  }
+  // The same enemy drawn again plays its entrance again; another replaces it.
+  holder.gotoAndPlay("e_2");
+  ClipRef first = holder.child("e");
+  for (int i = 0; i < 30; ++i) tick();
+  ASSERT_EQ(first.currentLabel(), "stay2");
+  holder.gotoAndPlay("e_2");
+  EXPECT_EQ(holder.child("e").get(), first.get());
+  EXPECT_EQ(first.currentLabel(), "run");
+  holder.gotoAndPlay("e_3");
+  EXPECT_FALSE(first);
+}
+
+TEST_F(Opponents, EachOpponentStrikesAtThePaceOfItsGroup) {
+  struct Group {
+    const char* holderLabels[3];
+    const char* pace;
+  };
+  const Group groups[] = {{{"e_1", "e_9", "boss5"}, "_b2_69"},   {{"e_10", "e_19", "e_15"}, "_b7_74"},
+                          {{"e_20", "e_28", "e_24"}, "_b9_76"},  {{"boss6", "boss9", "boss7"}, "_b6_73"},
+                          {{"boss10", "boss10", "boss10"}, "_b10_77"}, {{"boss2", "boss3", "boss4"}, "_b2_69"}};
+  for (const Group& grp : groups) {
+    const platform::Timeline& pace = timeline(grp.pace);
+    for (const char* label : grp.holderLabels) {
+      const platform::Timeline& t = put(label).timeline();
+      EXPECT_EQ(t.frames, pace.frames) << label;
+      EXPECT_EQ(t.frameOf("k8"), pace.frameOf("k8")) << label;
+      EXPECT_EQ(t.frameOf("run2"), pace.frameOf("run2")) << label;
+    }
+  }
 }
 
 }  // namespace

@@ -334,6 +334,40 @@ TEST_F(Exits, ExitButtonsAfterAWinAnswerOneTap) {
   EXPECT_EQ(g.currentFrame(), 108);
 }
 
+// A trip under way is never started twice: the exits answer only while the
+// root waits in its fight, and the ones that leave at once not while a reward
+// drop holds a confirmed trip either.
+TEST_F(Exits, AnExitTappedDuringATripDoesNothing) {
+  auto dialogs = [&] {
+    int n = 0;
+    for (const auto& c : g.children()) n += c->className() == "b_taxi" || c->className() == "b_heri";
+    return n;
+  };
+  Clip& town = *g.s_b.find("face1.exit.btn").get();
+  Clip& afterWin = spawn("mc_btn_i_nextStage_179");
+  ASSERT_TRUE(rg.stage.tap(*afterWin.child("btn").get()));
+  ASSERT_EQ(g.currentFrame(), 105);
+  ticks(1);
+  rg.stage.tap(town);
+  EXPECT_EQ(dialogs(), 0);
+  EXPECT_EQ(played("se_btnk"), 0);
+}
+
+TEST_F(Exits, TheRobotLeavesATripHeldByARewardDropToTheDrop) {
+  g.nowStage = 10;
+  g.noget = true;
+  g.taxitap = true;
+  Clip& robot = spawn("mc_btn_robot_132");
+  rg.stage.tap(*robot.child("btn").get());
+  EXPECT_FALSE(called("robot0"));
+  EXPECT_EQ(g.bg_b.currentFrame(), 1);
+  // Still armed once the drop has made its trip or gone.
+  g.noget = false;
+  ASSERT_TRUE(rg.stage.tap(*robot.child("btn").get()));
+  EXPECT_TRUE(called("robot0"));
+  EXPECT_EQ(g.bg_b.currentLabel(), "bossEscape");
+}
+
 // ---- The battle background -------------------------------------------------------------
 
 TEST_F(Exits, EachLandingHandsTheRootToTheFightByAir) {
