@@ -60,7 +60,8 @@ const Carried kCarried[] = {
     {"btn_fight_4_129", "on", "exit", "mc_btn_i_130"},
     {"btn_fight_4_129", "off", "exit", "mc_btn_robot_132"},
 };
-constexpr double kCarriedX = 6, kCarriedY = 16;
+// Under the face's caption.
+constexpr double kCarriedX = 6, kCarriedY = 42;
 
 void defineFace(platform::Library& lib, const Face& face) {
   TimelineBuilder tl(face.className);

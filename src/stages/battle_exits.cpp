@@ -92,11 +92,11 @@ void defineDialog(platform::Library& lib, const char* className, const char* que
     dialog.play();
   };
   // The dialog itself has no size, so its cover holds the whole screen.
-  clips::definePicture(lib, cls + "_bg", {Look::Shape::Frame, 0x202020, 200, 120, question});
+  clips::definePicture(lib, cls + "_bg", {Look::Shape::Rect, 0x202830, 200, 120, question});
   TimelineBuilder tl(cls);
   tl.child("bg", cls + "_bg", 1, 7, -100, 20)
-      .child("btn", cls + "_btn", 4, 4, -80, 60)
-      .child("btn2", cls + "_btn2", 4, 4, 10, 60)
+      .child("btn", cls + "_btn", 4, 4, -80, 104)
+      .child("btn2", cls + "_btn2", 4, 4, 10, 104)
       .frame(1,
              [](Clip& self) {
                clips::coverScreen(self);

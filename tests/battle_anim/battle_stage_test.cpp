@@ -156,7 +156,11 @@ TEST_F(Stage, AfterItsEntranceARegularEnemyStandsStillABossIdles) {
 
   Clip& boss = put("boss4");
   EXPECT_EQ(boss.currentLabel(), "boss_run");
-  ticks(65);
+  ticks(1);
+  EXPECT_EQ(rg.si.sound.effectsPlayed("se_heart"), 0);
+  ticks(1);
+  EXPECT_EQ(rg.si.sound.effectsPlayed("se_heart"), 1);
+  ticks(63);
   EXPECT_EQ(g.ehp.child("hp").currentFrame(), 2);  // the boss form of the bar
   ticks(19);
   EXPECT_EQ(boss.currentLabel(), "stay2");
