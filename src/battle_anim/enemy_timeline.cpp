@@ -9,6 +9,7 @@
 #include "battle/fighters.h"
 #include "battle_anim/enemy_clips.h"
 #include "core/clip_script.h"
+#include "stages/special_reactions.h"
 
 namespace zuvo::battle_anim {
 
@@ -101,13 +102,6 @@ constexpr SpecialRow kSpecials[] = {{"sp1", seAp, &GameRoot::eSP1, 22, 16}, {"sk
 constexpr int kSpecialLength = 50;
 constexpr int kSpecialCounterLength = 25;
 
-// Reactions to the hero's charged specials: sp_end on the last frame.
-struct SpecialReaction {
-  const char* label;
-  int length;
-};
-constexpr SpecialReaction kSpecialReactions[] = {{"spp1", 55}, {"spp2", 53}, {"spp3", 87}, {"spp4", 65},
-                                                 {"spk1", 76}, {"spk2", 75}, {"spk3", 101}, {"spk4", 61}};
 
 // The hit reactions of the hero's turn. A reaction shows the hit and holds its
 // last pose, unless its segment chains on. "dd4" stands on the segment that
@@ -275,7 +269,9 @@ void specials(Layout& at, const Variant& v) {
     if (v.specialCues) counter.at(0, call(&GameRoot::se_play_sp3_2));
     counter.at(kSpecialCounterLength - 1, call(&GameRoot::cr_end));
   }
-  for (const SpecialReaction& r : kSpecialReactions) at.segment(r.label, r.length).at(r.length - 1, call(&GameRoot::sp_end));
+  for (const stages::SpecialReaction& r : stages::kSpecialReactions) {
+    at.segment(r.label, r.length).at(r.length - 1, call(&GameRoot::sp_end));
+  }
 }
 
 void windows(Layout& at) {
@@ -338,7 +334,9 @@ void fallsAndDefeats(Layout& at, const Variant& v) {
 
 void bossEntrances(Layout& at) {
   at.segment("jump", 12).at(11, stageTo("h_atk"));
-  for (const LooseRow& l : kLoose) at.segment("", l.length).at(l.length - 1, l.heroTurn ? stageTo("h_atk") : sc::stop());
+  for (const LooseRow& l : kLoose) {
+    at.segment("", l.length).at(l.length - 1, l.heroTurn ? stageTo("h_atk") : sc::stop());
+  }
   at.segment("boss_run", 85)
       .at(1, call(&GameRoot::bgm_stop))
       .at(2, call(&GameRoot::se_play_heart))

@@ -129,12 +129,12 @@ TEST_F(Opponents, TheSegmentsStandWhereTheReferenceLayoutPutsThem) {
     bool late;  // from "sp1" on, so moved with the attacks
   };
   const Label labels[] = {
-      {"stay", 3, false},     {"run", 53, false},     {"p1", 153, false},     {"sp1", 977, true},     {"cr_sp1", 1027, true}, {"sk1", 1052, true},
-      {"cr_sk1", 1102, true}, {"spp1", 1127, true},   {"spk3", 1538, true},   {"spk4", 1639, true},
-      {"gy1", 1700, true},    {"gy1_1", 1704, true},  {"gy2", 1725, true},    {"dpp", 2046, true},
-      {"dpk", 2163, true},    {"sya", 2468, true},
-      {"syae", 2480, true},   {"fall_cr", 2493, true}, {"fall", 2515, true},   {"fall2", 2536, true},
-      {"end", 2564, true},    {"end2", 2578, true},   {"sya_end", 2595, true}, {"jump", 2611, true},
+      {"stay", 3, false},      {"run", 53, false},       {"p1", 153, false},      {"sp1", 977, true},
+      {"cr_sp1", 1027, true},  {"sk1", 1052, true},      {"cr_sk1", 1102, true},  {"spp1", 1127, true},
+      {"spk3", 1538, true},    {"spk4", 1639, true},     {"gy1", 1700, true},     {"gy1_1", 1704, true},
+      {"gy2", 1725, true},     {"dpp", 2046, true},      {"dpk", 2163, true},     {"sya", 2468, true},
+      {"syae", 2480, true},    {"fall_cr", 2493, true},  {"fall", 2515, true},    {"fall2", 2536, true},
+      {"end", 2564, true},     {"end2", 2578, true},     {"sya_end", 2595, true}, {"jump", 2611, true},
       {"boss_run", 2652, true}, {"run2", 2737, true},
   };
   struct Shift {
