@@ -50,20 +50,14 @@ bool leavesAtOnce(const GameRoot& g) { return fightWaits(g) && !(g.noget && (g.t
 // An exit button: a picture `btn` armed on the clip's first frame, where it stops.
 void defineExitButton(platform::Library& lib, const std::string& className, const char* caption,
                       void (*onTap)(GameRoot&), bool (*answers)(const GameRoot&), bool oncePerShowing) {
-  clips::definePicture(lib, className + "_btn", {Look::Shape::Rect, 0x8a4fb0, 44, 22, caption});
-  TimelineBuilder tl(className);
-  tl.child("btn", className + "_btn", 1, 1);
-  tl.frame(1, [onTap, answers, oncePerShowing](Clip& self) {
-    self.stop();
-    clips::arm(self.child("btn"), [onTap, answers, oncePerShowing](Clip& btn) {
-      GameRoot* g = clips::gameOf(btn);
-      if (!g || !answers(*g)) return;
-      // A trip already under way is not started again by a second tap.
-      if (oncePerShowing) btn.offAll(PointerEvent::Click);
-      onTap(*g);
-    });
-  });
-  lib.define(tl.build());
+  auto tapped = [onTap, answers, oncePerShowing](Clip& btn) {
+    GameRoot* g = clips::gameOf(btn);
+    if (!g || !answers(*g)) return;
+    // A trip already under way is not started again by a second tap.
+    if (oncePerShowing) btn.offAll(PointerEvent::Click);
+    onTap(*g);
+  };
+  lib.define(clips::buttonClip(lib, className, {Look::Shape::Rect, 0x8a4fb0, 44, 22, caption}, tapped).build());
 }
 
 void defineExitButtons(platform::Library& lib) {
@@ -113,10 +107,7 @@ void defineDialog(platform::Library& lib, const char* className, const char* que
                }
              })
       .frame(6, clips::call(&GameRoot::AdBannerOff))
-      .frame(7, [](Clip& self) {
-        self.stop();
-        self.removeFromParent();
-      });
+      .frame(7, clips::removeSelf());
   lib.define(tl.build());
 }
 
