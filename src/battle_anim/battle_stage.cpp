@@ -26,12 +26,6 @@ void chooseLook(GameRoot& g, Clip& stage) {
   if (holder->timeline().frameOf(look) != 0) holder->gotoAndStop(look);
 }
 
-platform::Script onStage(void (*fn)(GameRoot&, Clip&)) {
-  return [fn](Clip& self) {
-    if (GameRoot* g = clips::gameOf(self)) fn(*g, self);
-  };
-}
-
 void heroTurn(GameRoot& g, Clip& stage) {
   stage.find("mc_e.e").gotoAndPlay("stay2");
   g.alphaOff();
@@ -86,9 +80,9 @@ void defineBattleStage(platform::Library& lib) {
   tl.child("btn_mask", battle::kButtonCover, 1, 21);
   // The progress bar comes new with the first turn of every sortie.
   tl.child("navi", "navi_18", 4, 18, 20, 50);
-  tl.segment("st", 1, 3).at(0, onStage(chooseLook)).at(2, sc::stop());
-  tl.segment("h_atk", 4, 8).at(0, onStage(heroTurn)).at(7, sc::stop());
-  tl.segment("e_atk", 12, 7).at(0, onStage(enemyTurn)).at(6, sc::stop());
+  tl.segment("st", 1, 3).at(0, clips::withGame(chooseLook)).at(2, sc::stop());
+  tl.segment("h_atk", 4, 8).at(0, clips::withGame(heroTurn)).at(7, sc::stop());
+  tl.segment("e_atk", 12, 7).at(0, clips::withGame(enemyTurn)).at(6, sc::stop());
   tl.segment("h_e_no", 19, 3).at(2, sc::gotoAndPlay(1));
   lib.define(tl.build());
 }

@@ -21,6 +21,7 @@ using platform::Script;
 using platform::TimelineBuilder;
 namespace sc = platform::scripts;
 using clips::call;
+using clips::withGame;
 using Routine = void (GameRoot::*)();
 
 // ---- The variants --------------------------------------------------------------
@@ -156,16 +157,8 @@ constexpr int kFirstAttack = 153;
 
 // ---- Frame scripts -----------------------------------------------------------------
 
-Script withGame(void (*fn)(GameRoot&, Clip&)) {
-  return [fn](Clip& self) {
-    if (GameRoot* g = clips::gameOf(self)) fn(*g, self);
-  };
-}
-
 Script stageTo(const char* label) {
-  return [label](Clip& self) {
-    if (GameRoot* g = clips::gameOf(self)) g->s_b.gotoAndPlay(label);
-  };
+  return withGame([label](GameRoot& g) { g.s_b.gotoAndPlay(label); });
 }
 
 // The end of an entrance: the hero's turn; the bosses go on idling.
@@ -203,12 +196,11 @@ void handOver(GameRoot& g, Clip& self) {
 
 // A check of the opponent's HP that a routine sending it here did not yet see.
 Script beatenGoesTo(const char* defeat) {
-  return [defeat](Clip& self) {
-    GameRoot* g = clips::gameOf(self);
-    if (!g || g->nhp_e > 0) return;
-    g->btn_off();
+  return withGame([defeat](GameRoot& g, Clip& self) {
+    if (g.nhp_e > 0) return;
+    g.btn_off();
     self.gotoAndPlay(defeat);
-  };
+  });
 }
 
 // ---- The layout --------------------------------------------------------------------
@@ -240,7 +232,7 @@ void entrance(Layout& at) {
   at.skipTo(3);
   at.segment("stay", kIdleLength).at(kIdleLength - 1, sc::gotoAndPlay("stay2"));
   at.segment("run", 22)
-      .at(1, withGame([](GameRoot& g, Clip&) { g.ehp.gotoAndPlay("go_hp"); }))
+      .at(1, withGame([](GameRoot& g) { g.ehp.gotoAndPlay("go_hp"); }))
       .at(21, withGame(heroTurnStill));
   // Frames 75 to 152 belong to no segment a fight reaches.
   at.skipTo(kFirstAttack);
@@ -283,7 +275,7 @@ void windows(Layout& at) {
   }));
   at.segment("gy1_1", 21).at(20, call(&GameRoot::gy1if));
   at.segment("gy2", 22)
-      .at(1, withGame([](GameRoot& g, Clip&) { g.gyCheck = false; }))
+      .at(1, withGame([](GameRoot& g) { g.gyCheck = false; }))
       .at(21, call(&GameRoot::gy2if));
 }
 
@@ -319,7 +311,7 @@ void fallsAndDefeats(Layout& at, const Variant& v) {
   at.segment("fall2", 28)
       .at(1, call(&GameRoot::se_play_down1))
       .at(16, beatenGoesTo("sya_end"))
-      .at(27, withGame([](GameRoot& g, Clip&) { g.s_b.gotoAndStop("e_atk"); }));
+      .at(27, withGame([](GameRoot& g) { g.s_b.gotoAndStop("e_atk"); }));
   for (const DefeatRow& d : kDefeats) {
     const int handOverAt = d.handOverAt + v.defeatStretch;
     at.segment(d.label, handOverAt + 1)
@@ -340,7 +332,7 @@ void bossEntrances(Layout& at) {
   at.segment("boss_run", 85)
       .at(1, call(&GameRoot::bgm_stop))
       .at(2, call(&GameRoot::se_play_heart))
-      .at(65, withGame([](GameRoot& g, Clip&) {
+      .at(65, withGame([](GameRoot& g) {
         g.ehp.gotoAndPlay("go_hp");
         g.ehp.child("hp").gotoAndStop(2);
         g.se_play_down1();
@@ -350,7 +342,7 @@ void bossEntrances(Layout& at) {
         heroTurnIdling(g, self);
       }));
   at.segment("run2", 24)
-      .at(4, withGame([](GameRoot& g, Clip&) {
+      .at(4, withGame([](GameRoot& g) {
         g.bgm_boss_play();
         g.ehp.gotoAndPlay("go_hp");
       }))
