@@ -143,8 +143,8 @@ struct DefeatRow {
 constexpr DefeatRow kDefeats[] = {{"end", 1, 13}, {"end2", 4, 16}, {"sya_end", 3, 15}};
 
 // The segments between "jump" and the boss entrances that no label leads to:
-// their length and the offset of their one script, which hands the turn to
-// the hero or, for the last, stops.
+// their length, and whether their one script, on their last frame, hands the
+// turn to the hero or stops.
 struct LooseRow {
   int length;
   bool heroTurn;
@@ -173,7 +173,7 @@ void heroTurnIdling(GameRoot& g, Clip& self) {
   self.gotoAndPlay("stay2");
 }
 
-void payOut(GameRoot& g, Clip&) {
+void payOut(GameRoot& g) {
   g.colorReset();
   g.add_coin();
   if (!g.bossjudge) {
