@@ -61,6 +61,9 @@ struct Timeline {
   std::unordered_map<std::string, int> labels;         // label -> frame
   std::vector<std::pair<int, std::string>> labelOrder;  // by frame, for the current label
   std::vector<Placement> children;
+  // A placeholder for a feature not built yet: what it lacks is expected, and
+  // its traces say so.
+  bool standIn = false;
 
   int frameOf(std::string_view label) const;  // 0 when there is no such label
   // The label at or before `frame`, or empty.
@@ -90,6 +93,7 @@ class TimelineBuilder {
   // The child placed last is not shown on these frames of its span.
   TimelineBuilder& hidden(int first, int last);
   TimelineBuilder& look(Look l);
+  TimelineBuilder& standIn();
 
   // Throws std::logic_error for a second script on one frame, a duplicate
   // label, or anything placed outside the timeline.
@@ -207,6 +211,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void showFrame(int frame);
   void goTo(int frame, bool play);
   int resolve(std::string_view label) const;
+  // " (a stand-in)" on the traces of a placeholder clip, else nothing.
+  std::string standInNote() const;
   void syncChildren(int oldFrame, int newFrame);
   void showPlaced(int frame);
   std::shared_ptr<Clip> makePlaced(std::size_t index);
