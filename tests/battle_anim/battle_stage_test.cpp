@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../core/running_game.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
@@ -12,11 +12,10 @@ using platform::ClipRef;
 
 // The whole game at rest in the town; the battle stage and its holders are the real ones.
 struct Stage : ::testing::Test {
-  test::RunningGame rg{test::RunningGame::seenOpening};
+  test::World rg{test::Start::Town};
   GameRoot& g = rg.g();
 
   void SetUp() override {
-    ASSERT_TRUE(rg.settle());
     put("e_1").gotoAndStop("stay2");
   }
   void ticks(int n) {
@@ -104,6 +103,7 @@ TEST_F(Stage, OnHENoNeitherFighterShowsButASetUpStillReachesTheEnemyHolder) {
   EXPECT_FALSE(at("mc_e")->visible);
   EXPECT_FALSE(at("mc_h")->visible);
   rg.si.random.queue(0.0);
+  rg.expectTrace("pending: cP");  // the set-up's coin bonus is not built yet
   g.setEneStage();
   EXPECT_EQ(label("mc_e.e"), "run");
   EXPECT_EQ(g.ccc, "e_1");
@@ -180,9 +180,9 @@ TEST_F(Stage, TheFacesComeNewWithTheFirstTurnOfASortieAndCarryTheExits) {
     g.nowStage = c.stage;
     g.btn_bt4 = c.btn_bt4;
     g.s_b.gotoAndPlay("st");
-    EXPECT_FALSE(g.s_b->child("face1"));
+    EXPECT_FALSE(test::peek(g.s_b, "face1"));
     g.s_b.gotoAndPlay("h_atk");
-    ClipRef town = at("face1").child("exit"), map = at("face4").child("exit");
+    ClipRef town = test::peek(g.s_b, "face1.exit"), map = test::peek(g.s_b, "face4.exit");
     EXPECT_EQ(town ? town->className() : "", c.town ? c.town : "");
     EXPECT_EQ(map ? map->className() : "", c.map ? c.map : "");
   }

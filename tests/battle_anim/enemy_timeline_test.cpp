@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/running_game.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
@@ -41,11 +41,10 @@ constexpr AttackTiming kAttacks[] = {
 constexpr std::size_t column(Pace p) { return p == B10 ? 0 : static_cast<std::size_t>(p); }
 
 struct Opponents : ::testing::Test {
-  test::RunningGame rg{test::RunningGame::seenOpening};
+  test::World rg{test::Start::Town};
   GameRoot& g = rg.g();
 
   void SetUp() override {
-    ASSERT_TRUE(rg.settle());
     g.mhp_h = 100000;
     g.nhp_h = 100000;
     g.dmg_h = 1;
@@ -251,6 +250,8 @@ TEST_F(Opponents, ADefeatPaysOutThenHandsOverEightFramesAfterDE3OrThirtyInTheStr
   };
   const Case cases[] = {{B2, "end", 1, 13},  {B2, "end2", 4, 16},  {B2, "sya_end", 3, 15},
                         {B10, "end", 1, 35}, {B10, "end2", 4, 38}, {B10, "sya_end", 3, 37}};
+  // The defeat steps' item, car and food counters are not built yet.
+  for (const char* later : {"setItemP", "countCarReNum", "foodCt"}) rg.expectTrace(std::string("pending: ") + later);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(kPaceOf[c.pace].className) + " " + c.defeat);
     Clip& e = put(kPaceOf[c.pace].holderLabel);
