@@ -2,6 +2,8 @@
 // zuvo-sim runs: the start-up to the town, a taxi trip into a fight, and the
 // fight's routines that read stored numbers. The sanitised build stops at
 // any overflow or bad read, so a row passes when the road runs to its end.
+// No trace is watched: a value far out of range names frames and labels no
+// clip has, and those safe no-ops are not what the table checks.
 #include <gtest/gtest.h>
 
 #include <cmath>

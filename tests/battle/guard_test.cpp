@@ -3,16 +3,16 @@
 #include <functional>
 #include <string>
 
-#include "rules_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
 // The opponent's turn, the hero in the guard stance with 100 of 100 HP.
-struct Fight : test::Rules {
+struct Fight : test::World {
   GameRoot& g = *root;
 
-  Fight() {
+  Fight() : World(test::Start::Fight, test::Fighters::Rules) {
     g.mhp_h = 100;
     g.nhp_h = 100;
     g.dmg_h = 20;
@@ -31,9 +31,6 @@ struct Fight : test::Rules {
     if (guard) stage.press(*heroChild(guard).child("btn").get());
     ticks(before);
   }
-
-  // A clean hit's hurt: the hero's reaction, or the call while it waits to be built.
-  bool hurt(const std::string& reaction) const { return heroAt() == reaction || called("h_" + reaction); }
 };
 
 struct Outcome {
@@ -52,7 +49,7 @@ void expectOutcomes(const char* attack, const char* guard, std::initializer_list
     if (c.hero) {
       EXPECT_EQ(f.heroAt(), c.hero);
     } else {
-      EXPECT_TRUE(f.hurt("d4"));
+      EXPECT_EQ(f.heroAt(), "d4");  // the clean hit\'s hurt
     }
     EXPECT_EQ(f.opponentAt(), c.opponent);
     EXPECT_EQ(f.g.h_df, "hit");
@@ -60,14 +57,15 @@ void expectOutcomes(const char* attack, const char* guard, std::initializer_list
 }
 
 TEST(Guard, APunchMeetsTheHighGuardByHowLongBeforeTheHitItWasPressed) {
+  // The opponent's hit runs before the hero's stance on a shared frame.
   expectOutcomes("p1", "guardHigh",
-                 {{1, 100, "Bdrop", "cr_p1"}, {3, 100, "Bdrop", "cr_p1"}, {4, 95, "df_p", "p1"},
-                  {6, 95, "df_p", "p1"}, {12, 95, "df_p", "p1"}, {13, 80, nullptr, "p1"}, {14, 80, nullptr, "p1"},
-                  {16, 80, nullptr, "p1"}});
+                 {{1, 100, "Bdrop", "cr_p1"}, {4, 100, "Bdrop", "cr_p1"}, {5, 95, "df_p", "p1"},
+                  {6, 95, "df_p", "p1"}, {13, 95, "df_p", "p1"}, {14, 80, nullptr, "p1"}, {16, 80, nullptr, "p1"}});
 }
 
 TEST(Guard, TheWrongHeightHalvesAKickWhetherOrNotTheCounterWindowIsOpen) {
-  expectOutcomes("k1", "guardHigh", {{2, 90, "df_p2", "k1"}, {6, 90, "df_p2", "k1"}, {13, 80, nullptr, "k1"}});
+  expectOutcomes("k1", "guardHigh",
+                 {{2, 90, "df_p2", "k1"}, {6, 90, "df_p2", "k1"}, {13, 90, "df_p2", "k1"}, {14, 80, nullptr, "k1"}});
   expectOutcomes("p1", "guardLow", {{2, 90, "df_k2", "p1"}, {6, 90, "df_k2", "p1"}});
   expectOutcomes("k1", "guardLow", {{2, 100, "Dscrew", "cr_k1"}, {6, 95, "df_k", "k1"}});
 }
@@ -76,11 +74,11 @@ TEST(Guard, NoPressTakesTheFullHitAndItsHurt) {
   Fight f;
   f.attack("p1", 21, nullptr, 0);
   EXPECT_EQ(f.g.nhp_h, 80);
-  EXPECT_TRUE(f.hurt("d4"));
+  EXPECT_EQ(f.heroAt(), "d4");  // the clean hit\'s hurt
   // The hit's pop-up is the hurt reaction's; a guarded one shows its own.
   Fight guarded;
   guarded.attack("p1", 21, "guardHigh", 6);
-  EXPECT_EQ(test::Battle::shown(*guarded.last("m0")), "aaaa5");
+  EXPECT_EQ(test::World::shown(*guarded.last("m0")), "aaaa5");
 }
 
 TEST(Guard, TheSpecialsTakeNoDamageAtTheirHitAndSendTheHeroToItsChips) {
@@ -134,7 +132,7 @@ TEST(Guard, EachAttackHasItsOwnHurtAndCounter) {
     Fight clean;
     std::invoke(c.hit, clean.g);
     EXPECT_EQ(clean.g.nhp_h, 80);
-    EXPECT_TRUE(clean.hurt(c.hurt));
+    EXPECT_EQ(clean.heroAt(), c.hurt);  // the clean hit\'s hurt
 
     Fight countered;
     countered.g.h_df = c.counterState;
