@@ -36,25 +36,29 @@ inline constexpr SceneLabel kSceneLabels[] = {
     {"town_go_map", 308}, {"go_i2", 366}, {"go_i_b", 371}, {"map_go_town", 399}};
 
 // The editor-placed containers, in display order (first drawn first):
-// instance name, clip class and the frames of the root they stand on. Most
-// stay for the whole run; the town stands on the root's town stretch alone,
-// so each visit makes it afresh.
+// instance name, clip class, place and the frames of the root they stand on.
+// The opponent's bar stands over the opponent, the special gauges and their
+// icons at the sides, the fuel meter at the bottom. Most stay for the whole
+// run; the town stands on the root's town stretch alone, so each visit makes
+// it afresh.
 struct Container {
   const char* name;
   const char* className;
-  int first = 1;
-  int last = 399;
   double x = 0;
   double y = 0;
+  int first = 1;
+  int last = 399;
 };
 inline constexpr int kTownFirst = 274, kTownLast = 363;
 inline constexpr Container kContainers[] = {
-    {"bg_b", "bg_battle_197"}, {"s_b", "s_b_17"},         {"ehp", "eHP_14"},          {"pBar", "bar_p"},
-    {"kBar", "bar_k"},         {"icon_p", "icon_p_228"},  {"icon_k", "icon_k_229"},   {"stage_i", "mapMC_230"},
-    {"order", "orderExcavator_986"}, {"stage_t", "stage_t_293", kTownFirst, kTownLast},
-    {"fm", "food_menu_964"},   {"mtl", "material_MC_978"}, {"st", "root_st"},         {"stw", "stw_225"},
-    // The fuel meter sits at the bottom, clear of the status window's HP bar.
-    {"fmc", "fMC_956", 1, 399, 244, 282}};
+    {"bg_b", "bg_battle_197"},       {"s_b", "s_b_17"},
+    {"ehp", "eHP_14", 310, 120},     {"pBar", "bar_p", 8, 210},
+    {"kBar", "bar_k", 464, 210},     {"icon_p", "icon_p_228", 0, 180},
+    {"icon_k", "icon_k_229", 456, 180}, {"stage_i", "mapMC_230"},
+    {"order", "orderExcavator_986"}, {"stage_t", "stage_t_293", 0, 0, kTownFirst, kTownLast},
+    {"fm", "food_menu_964"},         {"mtl", "material_MC_978"},
+    {"st", "root_st"},               {"stw", "stw_225"},
+    {"fmc", "fMC_956", 244, 282}};
 
 // Every clip class of the game into the library, then a new root on it; the
 // caller puts the root on the stage.

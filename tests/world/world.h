@@ -74,11 +74,9 @@ class World : public Devices, public StageWorld {
   std::shared_ptr<GameRoot> root;
   GameRoot& g() const { return *root; }
 
-  // The battle stage is a stand-in until its feature comes: it holds the
-  // progress bar over its turns only, and its fighters lack the labels the
-  // scenes send them to.
-  void standInStage();
-  void standInFight();
+  // The progress bar stands on the battle stage's turn frames only: a test
+  // that moves the run on while the stage waits off them allows its misses.
+  void offTurns();
 
   // The start-up's loads of frames 2, 6, 7, 8 and 28, in frame order, and
   // the stamina bar of frame 24; the hero's maximum HP stands in for the
