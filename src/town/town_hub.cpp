@@ -35,11 +35,8 @@ Script blocker(const char* label) {
   return [label](Clip& self) { self.child("noweat").gotoAndPlay(label); };
 }
 
-Script zero(double GameRoot::*field) {
-  return clips::withGame([field](GameRoot& g) { g.*field = 0; });
-}
-
-Script zeroInt(std::int32_t GameRoot::*field) {
+template <class T>
+Script zero(T GameRoot::*field) {
   return clips::withGame([field](GameRoot& g) { g.*field = 0; });
 }
 
@@ -88,7 +85,7 @@ std::vector<Place> places() {
        {stop, r(&GameRoot::wakuG), blocker("off")},
        {r(&GameRoot::wakuOff), r(&GameRoot::se_play_door_labo), blocker("on")}},
       {"go_5", 119, 120, "shop_gem", 0,
-       {zeroInt(&GameRoot::jemBoxNum), r(&GameRoot::set_j_shop), r(&GameRoot::se_play_door_gem), blocker("on"),
+       {zero(&GameRoot::jemBoxNum), r(&GameRoot::set_j_shop), r(&GameRoot::se_play_door_gem), blocker("on"),
         r(&GameRoot::fuelOut), r(&GameRoot::setShop)},
        {r(&GameRoot::bgm_stop)},
        &GameRoot::bgm_gem_play,
