@@ -2,6 +2,7 @@
 #include "core/clip_classes.h"
 
 #include "battle/turn_clips.h"
+#include "battle_anim/hero_timeline.h"
 #include "battle/battle_clips.h"
 #include "core/fuel_clips.h"
 #include "core/game_root.h"
@@ -24,6 +25,7 @@ void defineClipClasses(platform::Library& lib) {
   defineScouter(lib);
   defineStageRunClips(lib);
   defineBattleStageStandIn(lib);
+  hero::defineHeroClips(lib);
   battle::defineAttackClips(lib);
   battle::defineGaugeClips(lib);
   battle::defineGuardButtons(lib);
