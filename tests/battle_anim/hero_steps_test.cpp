@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hero_fixture.h"
@@ -131,6 +132,67 @@ TEST(HeroSteps, TheTurnStartTakesTapsOnlyOnceItsResetRan) {
   EXPECT_EQ(g.atk_p, "p1");
   EXPECT_TRUE(f.punch());
   EXPECT_EQ(f.heroAt(), "p1");
+}
+
+// Each move played from its label for a while: its cues sound once and it
+// rests, loops or hands on where it should.
+TEST(HeroMoves, TheEntranceRunTaxiAndStancesPlayTheirCuesOnce) {
+  struct Case {
+    const char* label;
+    int ticks;
+    std::vector<std::pair<const char*, int>> sounds;
+    const char* endsIn;
+    int frame;  // where it stands stopped, or 0 while it plays on
+  };
+  const Case cases[] = {
+      {"st", 40, {{"se13", 1}}, "stay_1", 0},
+      {"run", 120, {{"se_run", 8}}, "run", 176},
+      {"town", 60, {{"se_car", 1}, {"se_onthecar", 1}}, "town", 55},
+      {"btn_1", 90, {{"se_ki1", 1}, {"se_ki2", 1}}, "loop1", 0},
+      {"btn_2", 90, {{"se_ki1", 1}, {"se_ki2", 1}}, "loop2", 0},
+      {"final_blow", 90, {}, "f_lp", 0},
+      {"jumprun", 30, {}, "jumprun", 83},
+      {"map2", 20, {}, "stay_1", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    test::HeroFight f;
+    std::vector<int> before;
+    for (const auto& s : c.sounds) before.push_back(f.sounds(s.first));  // the ride in played some
+    f.hero->gotoAndPlay(c.label);
+    f.ticks(c.ticks);
+    EXPECT_EQ(f.heroAt(), c.endsIn);
+    for (std::size_t i = 0; i < c.sounds.size(); ++i) {
+      EXPECT_EQ(f.sounds(c.sounds[i].first) - before[i], c.sounds[i].second) << c.sounds[i].first;
+    }
+    if (c.frame) {
+      EXPECT_EQ(f.hero->currentFrame(), c.frame);
+      EXPECT_FALSE(f.hero->playing());
+    } else {
+      EXPECT_TRUE(f.hero->playing());
+    }
+  }
+}
+
+TEST(HeroMoves, ACancelledChargeKeepsTheLabelsAndTheNextStopHolds) {
+  test::HeroFight f;
+  GameRoot& g = f.game();
+  f.startTurn(14);
+  f.punch();
+  g.stano = true;
+  f.hero->gotoAndPlay("btn_1");
+  g.resetAtkBtnP();
+  f.ticks(3);
+  EXPECT_EQ(f.heroAt(), "stay_1");
+  EXPECT_EQ(g.atk_p, "p1");  // p1's writes had not come
+  EXPECT_TRUE(g.stano);
+  g.heroStay();
+  f.ticks(30);
+  EXPECT_EQ(f.heroAt(), "nextStop");
+  EXPECT_FALSE(f.hero->playing());
+  ASSERT_TRUE(f.hero->child("next"));
+  EXPECT_TRUE(f.stage.tap(*f.hero->find("next.btn1").get()));
+  EXPECT_EQ(f.heroAt(), "run");
 }
 
 }  // namespace
