@@ -114,6 +114,4 @@ void defineBattleMenu(platform::Library& lib) {
   defineButton(lib, "btn_skill_menu_stコピー_1209", "Close", &closeSkillList<kGoSt2>);
 }
 
-void registerBattleMenu(platform::Registry<GameRoot>& reg) { reg.routine("add_skill", &GameRoot::add_skill); }
-
 }  // namespace zuvo

@@ -73,11 +73,4 @@ void GameRoot::btnFactOff() { stage_t.child("btn_fct").gotoAndPlay("off"); }
 ZUVO_CAR_BAR(1) ZUVO_CAR_BAR(2) ZUVO_CAR_BAR(3) ZUVO_CAR_BAR(4)
 #undef ZUVO_CAR_BAR
 
-void registerCarSmash(platform::Registry<GameRoot>& reg) {
-#define R(name) reg.routine(#name, &GameRoot::name)
-  R(setCarHp); R(dmgCar); R(car_shake); R(carDown); R(resetCar); R(btnFactOn); R(btnFactOff);
-  R(set_bar_c1); R(set_bar_c2); R(set_bar_c3); R(set_bar_c4);
-#undef R
-}
-
 }  // namespace zuvo

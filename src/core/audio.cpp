@@ -225,27 +225,6 @@ void GameRoot::bgmFade0() {
 // ---- Registration ------------------------------------------------------------------------------------
 
 void registerAudio(platform::Registry<GameRoot>& reg) {
-  reg.routine("makeSounds", &GameRoot::makeSounds);
-#define ZUVO_REG_SE(x) reg.routine("se_play_" #x, &GameRoot::se_play_##x);
-#define ZUVO_REG_NAMED(x, s) ZUVO_REG_SE(x)
-#define ZUVO_REG_SHORT(p, s) reg.routine(#p, &GameRoot::p);
-#define ZUVO_REG_TRACK(x, n) reg.routine("bgm_" #x "_play", &GameRoot::bgm_##x##_play);
-  ZUVO_EFFECT_PLAYERS(ZUVO_REG_SE, ZUVO_REG_NAMED, ZUVO_REG_SHORT, ZUVO_REG_NAMED)
-  ZUVO_MUSIC_TRACKS(ZUVO_REG_TRACK)
-  ZUVO_MUSIC_ONESHOTS(ZUVO_REG_SE)
-#undef ZUVO_REG_SE
-#undef ZUVO_REG_NAMED
-#undef ZUVO_REG_SHORT
-#undef ZUVO_REG_TRACK
-#define ZUVO_REG(name) reg.routine(#name, &GameRoot::name)
-  ZUVO_REG(bgm_stop);
-  ZUVO_REG(seON1); ZUVO_REG(seON2); ZUVO_REG(seON3); ZUVO_REG(seOff);
-  ZUVO_REG(bgmON1); ZUVO_REG(bgmON2); ZUVO_REG(bgmON3); ZUVO_REG(bgmOff);
-  ZUVO_REG(nowSeVolumeSet); ZUVO_REG(nowBgmVolumeSet); ZUVO_REG(bgmTime);
-  ZUVO_REG(bgmFade6); ZUVO_REG(bgmFade5); ZUVO_REG(bgmFade4); ZUVO_REG(bgmFade3);
-  ZUVO_REG(bgmFade2); ZUVO_REG(bgmFade1); ZUVO_REG(bgmFade0);
-#undef ZUVO_REG
-
   // Each sound object prints as the library sound it was made from; null before frame 17.
   for (std::size_t i = 0; i < kObjects; ++i) {
     reg.custom(std::string(kObjectNames[i]), {[i](const GameRoot& g) {

@@ -52,9 +52,4 @@ void GameRoot::connectContainers() {
   for (std::size_t i = 0; i < std::size(handles); ++i) this->*handles[i] = child(kContainers[i].name);
 }
 
-void registerStartup(platform::Registry<GameRoot>& reg) {
-  reg.routine("connectContainers", &GameRoot::connectContainers);
-  reg.routine("add_op", &GameRoot::add_op);
-}
-
 }  // namespace zuvo

@@ -247,29 +247,4 @@ void GameRoot::add_fuel() {
   if (platform::Clip* c = pop.get()) c->setName("refl");
 }
 
-void registerFuel(platform::Registry<GameRoot>& reg) {
-  reg.routine("fuelMinusT", &GameRoot::fuelMinusT);
-  reg.routine("fuelMinusM", &GameRoot::fuelMinusM);
-  reg.routine("fuelMinusBoss", &GameRoot::fuelMinusBoss);
-  reg.routine("fuelIn", &GameRoot::fuelIn);
-  reg.routine("fuelSt", &GameRoot::fuelSt);
-  reg.routine("fuelOut", &GameRoot::fuelOut);
-  reg.routine("fuelOpen", &GameRoot::fuelOpen);
-  reg.routine("startRefuel", &GameRoot::startRefuel);
-  reg.routine("makeFuelTimer", &GameRoot::makeFuelTimer);
-  reg.routine("startTimer", &GameRoot::startTimer);
-  reg.routine("timerOn", &GameRoot::timerOn);
-  reg.routine("timerOff", &GameRoot::timerOff);
-  reg.routine("tClock", &GameRoot::tClock);
-  reg.routine("fuelPlus", &GameRoot::fuelPlus);
-  reg.routine("refuelAll", &GameRoot::refuelAll);
-  reg.routine("fuelCap", &GameRoot::fuelCap);
-  reg.routine("fuelIcon", &GameRoot::fuelIcon);
-  reg.routine("fuelDwon", &GameRoot::fuelDwon);
-  reg.routine("getTimeLastfuel", &GameRoot::getTimeLastfuel);
-  reg.routine("fuelPanel1", &GameRoot::fuelPanel1);
-  reg.routine("fuelGem", &GameRoot::fuelGem);
-  reg.routine("add_fuel", &GameRoot::add_fuel);
-}
-
 }  // namespace zuvo

@@ -166,7 +166,6 @@ void registerTableFields(Reg& reg) {
   F(cMt1); F(cMt2); F(cMt3); F(foodMt1); F(foodMt2); F(foodMt3); F(dojoMt1); F(dojoMt2); F(dojoMt3);
   F(laboMt1); F(laboMt2); F(laboMt3); F(mapMt1); F(mapMt2); F(mapMt3);
   F(cashBox); F(carMt1); F(carMt2); F(carMt3); F(maxPosition);
-  reg.routine("fillTables", &GameRoot::fillTables);
 
   C(healBox1); C(healBox2); C(healBox3);
   C(stfi); C(stgy); C(stc); C(twNum);

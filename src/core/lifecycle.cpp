@@ -148,14 +148,4 @@ void defineHpPopup(platform::Library& lib) {
   lib.define(popup.build());
 }
 
-void registerLifecycle(platform::Registry<GameRoot>& reg) {
-  reg.routine("appDeactivateHandler", &GameRoot::appDeactivateHandler);
-  reg.routine("appActivateHandler", &GameRoot::appActivateHandler);
-  reg.routine("appInvokeEventHandler", &GameRoot::appInvokeEventHandler);
-  reg.routine("startHph", &GameRoot::startHph);
-  reg.routine("add_hph", &GameRoot::add_hph);
-  reg.routine("setHph", &GameRoot::setHph);
-  reg.routine("maxHp", &GameRoot::maxHp);
-}
-
 }  // namespace zuvo

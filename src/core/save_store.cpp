@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/save_keys.h"
+#include "core/save_store_routines.h"
 
 namespace zuvo {
 
@@ -223,74 +224,7 @@ void SaveStore::save(GameRoot& root, std::string_view routine) {
 
 #define ZUVO_SAVE_ROUTINE(name) \
   void GameRoot::name() { saveStore_.save(*this, #name); }
-ZUVO_SAVE_ROUTINE(saveappOff)
-ZUVO_SAVE_ROUTINE(saveHpDe)
-ZUVO_SAVE_ROUTINE(savefuelNow)
-ZUVO_SAVE_ROUTINE(savetimeLf)
-ZUVO_SAVE_ROUTINE(saveTutorial)
-ZUVO_SAVE_ROUTINE(saveCoin)
-ZUVO_SAVE_ROUTINE(saveJem)
-ZUVO_SAVE_ROUTINE(savePcar)
-ZUVO_SAVE_ROUTINE(savePtaxi)
-ZUVO_SAVE_ROUTINE(savef_shopL)
-ZUVO_SAVE_ROUTINE(saved_shopL)
-ZUVO_SAVE_ROUTINE(savel_shopL)
-ZUVO_SAVE_ROUTINE(savej_shopL)
-ZUVO_SAVE_ROUTINE(saveh_shopL)
-ZUVO_SAVE_ROUTINE(savem_shopL)
-ZUVO_SAVE_ROUTINE(savemt1)
-ZUVO_SAVE_ROUTINE(savemt2)
-ZUVO_SAVE_ROUTINE(savemt3)
-ZUVO_SAVE_ROUTINE(savenowStage)
-ZUVO_SAVE_ROUTINE(savemaxStage)
-ZUVO_SAVE_ROUTINE(savenowItem)
-ZUVO_SAVE_ROUTINE(savegyNum)
-ZUVO_SAVE_ROUTINE(savegy2Num)
-ZUVO_SAVE_ROUTINE(savecritical)
-ZUVO_SAVE_ROUTINE(saveitemOn)
-ZUVO_SAVE_ROUTINE(saveitemDvd)
-ZUVO_SAVE_ROUTINE(savestamina)
-ZUVO_SAVE_ROUTINE(saverobotLv)
-ZUVO_SAVE_ROUTINE(saverobothaveTrue)
-ZUVO_SAVE_ROUTINE(saverobothaveFalse)
-ZUVO_SAVE_ROUTINE(savespPoss)
-ZUVO_SAVE_ROUTINE(saveskPoss)
-ZUVO_SAVE_ROUTINE(savedogP)
-ZUVO_SAVE_ROUTINE(savefood_p)
-ZUVO_SAVE_ROUTINE(savecharaNum)
-ZUVO_SAVE_ROUTINE(saveCheckReCarFast)
-ZUVO_SAVE_ROUTINE(saveu_p)
-ZUVO_SAVE_ROUTINE(saved_p)
-ZUVO_SAVE_ROUTINE(savecarReNum)
-ZUVO_SAVE_ROUTINE(saveabP)
-ZUVO_SAVE_ROUTINE(saveitemExp)
-ZUVO_SAVE_ROUTINE(saveitemArr)
-ZUVO_SAVE_ROUTINE(saveitemP)
-ZUVO_SAVE_ROUTINE(saveitemLv)
-ZUVO_SAVE_ROUTINE(saveBtnBt)
-ZUVO_SAVE_ROUTINE(savelaboProduct)
-ZUVO_SAVE_ROUTINE(saveabLv)
-ZUVO_SAVE_ROUTINE(saveabUp)
-ZUVO_SAVE_ROUTINE(savemapLv)
-ZUVO_SAVE_ROUTINE(savedApp)
-ZUVO_SAVE_ROUTINE(savefStamina)
-ZUVO_SAVE_ROUTINE(savesdr)
-ZUVO_SAVE_ROUTINE(saveroomArr)
-ZUVO_SAVE_ROUTINE(savecR)
-ZUVO_SAVE_ROUTINE(saveallP)
-ZUVO_SAVE_ROUTINE(saveallK)
-ZUVO_SAVE_ROUTINE(saveallSPp)
-ZUVO_SAVE_ROUTINE(saveallSPk)
-ZUVO_SAVE_ROUTINE(saveh_level)
-ZUVO_SAVE_ROUTINE(savecarLv)
-ZUVO_SAVE_ROUTINE(savetwP)
-ZUVO_SAVE_ROUTINE(savekakin)
-ZUVO_SAVE_ROUTINE(saveCheckReCar)
-ZUVO_SAVE_ROUTINE(savefdCt)
-ZUVO_SAVE_ROUTINE(savenowSe)
-ZUVO_SAVE_ROUTINE(savenowBgm)
-ZUVO_SAVE_ROUTINE(savenhp_h)
-ZUVO_SAVE_ROUTINE(savecharaP)
+ZUVO_SAVE_KEY_ROUTINES(ZUVO_SAVE_ROUTINE)
 #undef ZUVO_SAVE_ROUTINE
 
 void GameRoot::saveMt() {
@@ -350,22 +284,6 @@ void GameRoot::fixFinalBossStage() {
   nowStage = 9;
   savenowStage();
   saverobothaveFalse();
-}
-
-// ---- Registration ------------------------------------------------------------------
-
-void registerSaveRoutines(platform::Registry<GameRoot>& reg) {
-  for (const SaveKey& row : kKeys) {
-    for (const SaveRoutine& r : row.routines) {
-      if (r.fn) reg.routine(std::string(r.name), r.fn);
-    }
-  }
-  reg.routine("saveMt", &GameRoot::saveMt);
-  reg.routine("loadLifecycleKeys", &GameRoot::loadLifecycleKeys);
-  reg.routine("loadSavedFields", &GameRoot::loadSavedFields);
-  reg.routine("loadHeroHp", &GameRoot::loadHeroHp);
-  reg.routine("loadCharaP", &GameRoot::loadCharaP);
-  reg.routine("fixFinalBossStage", &GameRoot::fixFinalBossStage);
 }
 
 }  // namespace zuvo

@@ -37,14 +37,4 @@ void GameRoot::setAbAll() {
   setAp7();
 }
 
-void registerSpecialPowers(platform::Registry<GameRoot>& reg) {
-  for (auto [name, fn] : {std::pair{"setAp0", &GameRoot::setAp0}, {"setAp1", &GameRoot::setAp1},
-                          {"setAp2", &GameRoot::setAp2}, {"setAp3", &GameRoot::setAp3},
-                          {"setAp4", &GameRoot::setAp4}, {"setAp5", &GameRoot::setAp5},
-                          {"setAp6", &GameRoot::setAp6}, {"setAp7", &GameRoot::setAp7},
-                          {"setAbAll", &GameRoot::setAbAll}}) {
-    reg.routine(name, fn);
-  }
-}
-
 }  // namespace zuvo

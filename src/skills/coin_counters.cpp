@@ -65,14 +65,4 @@ void GameRoot::wakuOff() {
   wakuB = false;
 }
 
-void registerCoinCounters(platform::Registry<GameRoot>& reg) {
-  for (auto [name, fn] : {std::pair{"setCion", &GameRoot::setCion}, {"setJem", &GameRoot::setJem},
-                          {"boundCoin", &GameRoot::boundCoin}, {"boundJem", &GameRoot::boundJem},
-                          {"noMoney", &GameRoot::noMoney}, {"noJem", &GameRoot::noJem},
-                          {"wakuG", &GameRoot::wakuG}, {"wakuJ", &GameRoot::wakuJ},
-                          {"wakuGj", &GameRoot::wakuGj}, {"wakuOff", &GameRoot::wakuOff}}) {
-    reg.routine(name, fn);
-  }
-}
-
 }  // namespace zuvo

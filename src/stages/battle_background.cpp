@@ -200,6 +200,4 @@ void defineBattleBackground(platform::Library& lib) {
   defineSmallClips(lib);
 }
 
-void registerBattleBackground(platform::Registry<GameRoot>& reg) { reg.routine("setBg", &GameRoot::setBg); }
-
 }  // namespace zuvo

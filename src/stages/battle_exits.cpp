@@ -154,11 +154,4 @@ void defineBattleExits(platform::Library& lib) {
   defineDialog(lib, "b_heri", "Fly to the map?", &GameRoot::heri_map);
 }
 
-void registerBattleExits(platform::Registry<GameRoot>& reg) {
-  reg.routine("add_taxi", &GameRoot::add_taxi);
-  reg.routine("add_heri", &GameRoot::add_heri);
-  reg.routine("taxi_town", &GameRoot::taxi_town);
-  reg.routine("heri_map", &GameRoot::heri_map);
-}
-
 }  // namespace zuvo

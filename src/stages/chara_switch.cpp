@@ -36,6 +36,4 @@ void GameRoot::charaSwitch() {
   savecharaP();
 }
 
-void registerCharaSwitch(platform::Registry<GameRoot>& reg) { reg.routine("charaSwitch", &GameRoot::charaSwitch); }
-
 }  // namespace zuvo

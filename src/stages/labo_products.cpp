@@ -44,10 +44,4 @@ void GameRoot::buy_laboProduct_18() { buy(*this, kLateProducts[0]); }
 void GameRoot::buy_laboProduct_19() { buy(*this, kLateProducts[1]); }
 void GameRoot::buy_laboProduct_20() { buy(*this, kLateProducts[2]); }
 
-void registerLaboProducts(platform::Registry<GameRoot>& reg) {
-  reg.routine("buy_laboProduct_18", &GameRoot::buy_laboProduct_18);
-  reg.routine("buy_laboProduct_19", &GameRoot::buy_laboProduct_19);
-  reg.routine("buy_laboProduct_20", &GameRoot::buy_laboProduct_20);
-}
-
 }  // namespace zuvo

@@ -204,6 +204,4 @@ void defineScouter(platform::Library& lib) {
   defineWindow(lib);
 }
 
-void registerScouter(platform::Registry<GameRoot>& reg) { reg.routine("add_scouter", &GameRoot::add_scouter); }
-
 }  // namespace zuvo

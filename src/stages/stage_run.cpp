@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/checked.h"
+#include "core/clip_classes.h"
 #include "stages/opponents.h"
 #include "stages/stage_run_clips.h"
 
@@ -89,6 +90,15 @@ void GameRoot::setBoss() {
   ccc = "boss" + std::to_string(nowStage);
   setB();
   stages::opponentHolder(*this).gotoAndStop(ccc);
+}
+
+void defineStageRunClips(platform::Library& lib) {
+  stages::defineProgressBar(lib);
+  stages::defineDefeatCounters(lib);
+  stages::defineNextButton(lib);
+  stages::defineOpponentBar(lib);
+  stages::defineTreasureBoxes(lib);
+  stages::defineRewardPopups(lib);
 }
 
 }  // namespace zuvo

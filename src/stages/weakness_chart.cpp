@@ -68,6 +68,4 @@ void GameRoot::setSc() {
   }
 }
 
-void registerWeaknessChart(platform::Registry<GameRoot>& reg) { reg.routine("setSc", &GameRoot::setSc); }
-
 }  // namespace zuvo

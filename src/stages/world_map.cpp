@@ -215,6 +215,4 @@ void defineWorldMap(platform::Library& lib) {
   defineTownTrips(lib);
 }
 
-void registerWorldMap(platform::Registry<GameRoot>& reg) { reg.routine("setMap", &GameRoot::setMap); }
-
 }  // namespace zuvo

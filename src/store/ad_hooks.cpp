@@ -13,11 +13,4 @@ ZUVO_AD_HOOKS(ZUVO_AD_HOOK)
 // The gem shop's reward marker is always off: there are no rewards to mark.
 void GameRoot::gemRewordCheck() { stage_t.find("bg.s_j.gm").gotoAndStop("off"); }
 
-void registerAdHooks(platform::Registry<GameRoot>& reg) {
-#define ZUVO_AD_HOOK(name) reg.routine(#name, &GameRoot::name);
-  ZUVO_AD_HOOKS(ZUVO_AD_HOOK)
-#undef ZUVO_AD_HOOK
-  reg.routine("gemRewordCheck", &GameRoot::gemRewordCheck);
-}
-
 }  // namespace zuvo

@@ -28,10 +28,4 @@ void GameRoot::closeKeyChange() {
   backKeyBoolean = false;
 }
 
-void registerBackKey(platform::Registry<GameRoot>& reg) {
-  reg.routine("add_AppClose", &GameRoot::add_AppClose);
-  reg.routine("closeKeyChange", &GameRoot::closeKeyChange);
-  reg.routine("netCheck", &GameRoot::netCheck);
-}
-
 }  // namespace zuvo

@@ -1,0 +1,8 @@
+// The robot: not built yet. Each LATER routine records its call until its
+// feature defines it in town/robot.cpp and marks it R.
+#pragma once
+
+// clang-format off
+#define ZUVO_ROUTINES_ROBOT(R, LATER)        \
+  LATER(robot0) /* the robot is used up */
+// clang-format on
