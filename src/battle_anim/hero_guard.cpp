@@ -7,7 +7,7 @@
 #include "battle_anim/hero_timeline.h"
 #include "core/clip_script.h"
 
-namespace zuvo::hero {
+namespace zuvo::battle_anim {
 
 namespace {
 
@@ -117,4 +117,4 @@ void addHurtAndGuard(HeroBuilder& b) {
   guardedSpecial(b, "df_sk2", 3321, &G::se_play_df1, {2, 5, 8});
 }
 
-}  // namespace zuvo::hero
+}  // namespace zuvo::battle_anim

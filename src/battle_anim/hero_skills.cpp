@@ -6,7 +6,7 @@
 
 #include "battle_anim/hero_timeline.h"
 
-namespace zuvo::hero {
+namespace zuvo::battle_anim {
 
 namespace {
 
@@ -136,4 +136,4 @@ void addSkills(HeroBuilder& b) {
   for (const Skill& s : skills()) addSkill(b, s);
 }
 
-}  // namespace zuvo::hero
+}  // namespace zuvo::battle_anim

@@ -5,7 +5,7 @@
 
 #include "battle_anim/hero_timeline.h"
 
-namespace zuvo::hero {
+namespace zuvo::battle_anim {
 
 namespace {
 
@@ -102,4 +102,4 @@ void addSteps(HeroBuilder& b) {
   for (const Step& s : kSteps) addStep(b, s);
 }
 
-}  // namespace zuvo::hero
+}  // namespace zuvo::battle_anim

@@ -8,7 +8,7 @@
 
 #include "core/clip_script.h"
 
-namespace zuvo::hero {
+namespace zuvo::battle_anim {
 
 using platform::Clip;
 using platform::Look;
@@ -194,4 +194,4 @@ void defineHeroClips(platform::Library& lib) {
   }
 }
 
-}  // namespace zuvo::hero
+}  // namespace zuvo::battle_anim

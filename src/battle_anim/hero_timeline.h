@@ -11,7 +11,7 @@
 #include "platform/clip.h"
 #include "platform/stage.h"
 
-namespace zuvo::hero {
+namespace zuvo::battle_anim {
 
 using Routine = void (GameRoot::*)();
 
@@ -68,4 +68,4 @@ inline constexpr int kCharacters = 7;
 inline constexpr int kNextStop = 3635;
 std::string heroClass(int look);
 
-}  // namespace zuvo::hero
+}  // namespace zuvo::battle_anim

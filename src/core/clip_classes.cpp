@@ -25,7 +25,7 @@ void defineClipClasses(platform::Library& lib) {
   defineScouter(lib);
   defineStageRunClips(lib);
   defineBattleStageStandIn(lib);
-  hero::defineHeroClips(lib);
+  battle_anim::defineHeroClips(lib);
   battle::defineAttackClips(lib);
   battle::defineGaugeClips(lib);
   battle::defineGuardButtons(lib);

@@ -19,7 +19,7 @@ struct HeroFight : RunningGame {
     si.random.queue(0.0);
     g().fuelMinusT();
     for (int i = 0; i < 300 && root->currentFrame() != 68; ++i) stage.tick();
-    hero = replaceChild(stage, *root->find("s_b.mc_h").get(), "h", hero::heroClass(0).c_str());
+    hero = replaceChild(stage, *root->find("s_b.mc_h").get(), "h", battle_anim::heroClass(0).c_str());
     g().critical = 0;
     g().spPoss = g().skPoss = false;
     g().btn_on();

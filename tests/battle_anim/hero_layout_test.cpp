@@ -10,8 +10,8 @@ namespace zuvo {
 namespace {
 
 struct Layout : ::testing::Test {
-  Layout() { hero::defineHeroClips(lib); }
-  const platform::Timeline& tl(int look = 0) { return **lib.find(hero::heroClass(look)); }
+  Layout() { battle_anim::defineHeroClips(lib); }
+  const platform::Timeline& tl(int look = 0) { return **lib.find(battle_anim::heroClass(look)); }
   // Which placement of `name` stands on `frame`: its first frame, or 0 for none.
   int placedAt(const std::string& name, int frame) {
     for (const platform::Placement& p : tl().children) {
@@ -36,7 +36,7 @@ TEST_F(Layout, EveryLabelStandsAtItsFrame) {
       {"df_sp2", 3241}, {"df2", 3262},      {"df_sk2", 3321},  {"stay3", 3342},   {"f_k5", 3516},
       {"clear", 3522},  {"map", 3613},      {"nextStop", 3635},
   };
-  for (int look = 0; look < hero::kCharacters; ++look) {
+  for (int look = 0; look < battle_anim::kCharacters; ++look) {
     for (const auto& [label, frame] : labels) EXPECT_EQ(tl(look).frameOf(label), frame) << label;
   }
   // The segments without calls at 84 and the turn changes at 3122-3150 carry no label.
