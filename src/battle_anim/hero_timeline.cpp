@@ -148,10 +148,11 @@ void addLaterSegments(HeroBuilder& b) {
   b.segment("nextStop", kNextStop, 1);
 }
 
-// Where the buttons stand, from the hero's own origin.
+// Where the buttons stand, from the hero's own origin: bottom right of the
+// screen, in the thumb's reach, each set shown on its own turn.
 namespace {
-constexpr double kPairX = 150, kPairY = 90;
-constexpr double kGuardX = 150, kGuardY = 60;
+constexpr double kPairX = 220, kPairY = 120;
+constexpr double kGuardX = 290, kGuardY = 70;
 }  // namespace
 
 void addButtons(HeroBuilder& b) {
@@ -169,10 +170,10 @@ void addButtons(HeroBuilder& b) {
   }
   // The guard buttons stand only in the enemy-turn idle: a press leaves it
   // for a stance, so no press can cut short a hurt or a guarded hit.
-  b.child("guardHigh", "btn_df_u_151", 3151, 3181, kGuardX, kGuardY - 50);
-  b.child("guardLow", "btn_df_d_149", 3151, 3181, kGuardX, kGuardY);
-  b.child("next", "btnNextStage_175", kNextStop, kNextStop, 60, 90);
-  b.child("toMap", "mc_btn_i_nextStage_179", kNextStop, kNextStop, 200, 94);
+  b.child("guardHigh", "btn_df_u_151", 3151, 3181, kGuardX, kGuardY);
+  b.child("guardLow", "btn_df_d_149", 3151, 3181, kGuardX, kGuardY + 56);
+  b.child("next", "btnNextStage_175", kNextStop, kNextStop, kPairX, kPairY + 10);
+  b.child("toMap", "mc_btn_i_nextStage_179", kNextStop, kNextStop, kPairX - 80, kPairY + 14);
 }
 
 std::string heroClass(int look) { return "HeroClip_st" + std::to_string(look); }
