@@ -2,6 +2,8 @@
 // special strikes of the families' three levels, all from one recipe. A
 // skill resets what the next tap plays, makes the opponent flinch, lands its
 // hits, checks the stamina and ends the attack six frames later.
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "battle_anim/hero_timeline.h"
@@ -17,72 +19,81 @@ struct Cue {
   Routine routine;
 };
 
+// One row per skill: what the Part's tables give, column by column.
 struct Skill {
   const char* label;
   int first;
   int length;
-  Cue opening;                  // reAtk, or cdR at the top tier
-  std::vector<Cue> sounds;
-  int clearAt;                  // colorReset before the reaction, or -1
+  Cue opening;  // reAtk, or cdR at the top tier
+  int clearAt;  // colorReset before the reaction, or -1
   std::vector<Cue> reactions;
-  Cue tint;                     // none when the routine is null
-  std::vector<Cue> hits;
+  Cue tint;     // none when the routine is null
   int cst;
-  bool clearsAtEnd;             // colorReset together with atk_end
+  bool clearsAtEnd;  // colorReset together with atk_end
+  std::vector<Cue> hits;
+  std::vector<Cue> sounds;
 };
 
 // The special strikes name no routine for their sound and hits: those are
-// the family's, by side, family and level (see strikeRoutines).
+// the family's, by side, family and level (kStrikeSounds, kStrikeHits).
 constexpr Routine kFamily = nullptr;
 constexpr Cue kNoTint{-1, nullptr};
+constexpr Cue kReAtk1{1, &G::reAtk}, kReAtk0{0, &G::reAtk}, kCdR1{1, &G::cdR};
 
-Cue sound(int at) { return {at, kFamily}; }
-std::vector<Cue> hits(std::vector<int> offsets) {
+std::vector<Cue> cues(std::initializer_list<int> offsets, Routine r = kFamily) {
   std::vector<Cue> out;
-  for (int at : offsets) out.push_back({at, kFamily});
+  for (int o : offsets) out.push_back({o, r});
   return out;
 }
 
 // clang-format off
 const std::vector<Skill>& skills() {
   static const std::vector<Skill> rows = {
-    // The first tier: combinations of basic hits.
-    // label   first length opening            sounds                                                                                 clear reactions           tint     hits                                                     cst  clears
-    {"spU0",   1349, 28, {1, &G::reAtk}, {{2, &G::se_play_4}, {5, &G::se_play_5}, {8, &G::se_play_counter}, {12, &G::se_play_6}},   -1, {{3, &G::e_dd1}},  kNoTint, {{4, &G::dmgp1}, {7, &G::dmgp1}, {10, &G::dmgp1}},              21, false},
-    {"spU1",   1377, 27, {0, &G::reAtk}, {{4, &G::se_play_kaiten}, {8, &G::se_play_counter}, {12, &G::se_play_counter}},             -1, {{2, &G::e_dd2}},  kNoTint, {{9, &G::dmgp4}},                                        20, false},
-    {"spU2",   1404, 25, {0, &G::reAtk}, {{2, &G::se_play_counter}, {7, &G::se_play_counter}, {10, &G::se_play_6}},                  -1, {{2, &G::e_dd3}},  kNoTint, {{3, &G::dmgp2}, {8, &G::dmgp3}},                        18, false},
-    {"spU3",   1429, 25, {0, &G::reAtk}, {{2, &G::se_play_counter}, {5, &G::se_play_counter}, {10, &G::se_play_6}},                  -1, {{2, &G::e_dd3}},  kNoTint, {{3, &G::dmgp6}},                                        18, false},
-    // Punch families 0 to 3 at levels 1, 2 and 3.
-    {"spU4",   1454, 24, {1, &G::reAtk}, {sound(3)},                                                                                 -1, {{5, &G::d1i}},    kNoTint, hits({3}),                                               17, false},
-    {"spU8",   1478, 29, {1, &G::reAtk}, {sound(1)},                                                                                  3, {{3, &G::d2i}},    kNoTint, hits({4, 7}),                                            22, false},
-    {"spU12",  1507, 29, {1, &G::cdR},   {sound(2)},                                                                                  3, {{3, &G::d3i}},    kNoTint, hits({4, 7, 10}),                                        22, false},
-    {"spU5",   1536, 22, {1, &G::reAtk}, {sound(3)},                                                                                 -1, {{3, &G::e_d7}},   {3, &G::colorSp2}, hits({4}),                                     15, true},
-    {"spU9",   1558, 29, {1, &G::reAtk}, {sound(1)},                                                                                 -1, {{3, &G::e_d8}},   kNoTint, hits({4, 7}),                                            22, true},
-    {"spU13",  1587, 29, {1, &G::cdR},   {sound(2)},                                                                                 -1, {{3, &G::e_d9}},   kNoTint, hits({4, 7, 10}),                                        22, true},
-    {"spU6",   1616, 22, {1, &G::reAtk}, {sound(1)},                                                                                 -1, {{3, &G::e_d7}},   {3, &G::colorSp3}, hits({4}),                                     15, true},
-    {"spU10",  1638, 29, {1, &G::reAtk}, {sound(1)},                                                                                 -1, {{3, &G::e_d8}},   kNoTint, hits({4, 7}),                                            22, true},
-    {"spU14",  1667, 29, {1, &G::cdR},   {sound(2)},                                                                                 -1, {{3, &G::e_d9}},   kNoTint, hits({4, 7, 10}),                                        22, true},
-    {"spU7",   1696, 22, {1, &G::reAtk}, {sound(1)},                                                                                 -1, {{3, &G::e_d7}},   {3, &G::colorSp4}, hits({4}),                                     15, true},
-    {"spU11",  1718, 29, {1, &G::reAtk}, {sound(1)},                                                                                 -1, {{3, &G::e_d8}},   kNoTint, hits({4, 7}),                                            22, true},
-    {"spU15",  1747, 29, {1, &G::cdR},   {sound(1)},                                                                                 -1, {{3, &G::e_d9}},   kNoTint, hits({4, 7, 10}),                                        22, true},
+    // label  first length opening clear reactions              tint                cst  clears hits, sounds
+    // The punch side's first tier: combinations of basic hits.
+    {"spU0",  1349, 28, kReAtk1, -1, {{3, &G::e_dd1}},           kNoTint,            21, false, cues({4, 7, 10}, &G::dmgp1),
+     {{2, &G::se_play_4}, {5, &G::se_play_5}, {8, &G::se_play_counter}, {12, &G::se_play_6}}},
+    {"spU1",  1377, 27, kReAtk0, -1, {{2, &G::e_dd2}},           kNoTint,            20, false, cues({9}, &G::dmgp4),
+     {{4, &G::se_play_kaiten}, {8, &G::se_play_counter}, {12, &G::se_play_counter}}},
+    {"spU2",  1404, 25, kReAtk0, -1, {{2, &G::e_dd3}},           kNoTint,            18, false, {{3, &G::dmgp2}, {8, &G::dmgp3}},
+     {{2, &G::se_play_counter}, {7, &G::se_play_counter}, {10, &G::se_play_6}}},
+    {"spU3",  1429, 25, kReAtk0, -1, {{2, &G::e_dd3}},           kNoTint,            18, false, cues({3}, &G::dmgp6),
+     {{2, &G::se_play_counter}, {5, &G::se_play_counter}, {10, &G::se_play_6}}},
+    // Punch families 0 to 3, each at levels 1, 2 and 3.
+    {"spU4",  1454, 24, kReAtk1, -1, {{5, &G::d1i}},             kNoTint,            17, false, cues({3}),        cues({3})},
+    {"spU8",  1478, 29, kReAtk1,  3, {{3, &G::d2i}},             kNoTint,            22, false, cues({4, 7}),     cues({1})},
+    {"spU12", 1507, 29, kCdR1,    3, {{3, &G::d3i}},             kNoTint,            22, false, cues({4, 7, 10}), cues({2})},
+    {"spU5",  1536, 22, kReAtk1, -1, {{3, &G::e_d7}},            {3, &G::colorSp2},  15, true,  cues({4}),        cues({3})},
+    {"spU9",  1558, 29, kReAtk1, -1, {{3, &G::e_d8}},            kNoTint,            22, true,  cues({4, 7}),     cues({1})},
+    {"spU13", 1587, 29, kCdR1,   -1, {{3, &G::e_d9}},            kNoTint,            22, true,  cues({4, 7, 10}), cues({2})},
+    {"spU6",  1616, 22, kReAtk1, -1, {{3, &G::e_d7}},            {3, &G::colorSp3},  15, true,  cues({4}),        cues({1})},
+    {"spU10", 1638, 29, kReAtk1, -1, {{3, &G::e_d8}},            kNoTint,            22, true,  cues({4, 7}),     cues({1})},
+    {"spU14", 1667, 29, kCdR1,   -1, {{3, &G::e_d9}},            kNoTint,            22, true,  cues({4, 7, 10}), cues({2})},
+    {"spU7",  1696, 22, kReAtk1, -1, {{3, &G::e_d7}},            {3, &G::colorSp4},  15, true,  cues({4}),        cues({1})},
+    {"spU11", 1718, 29, kReAtk1, -1, {{3, &G::e_d8}},            kNoTint,            22, true,  cues({4, 7}),     cues({1})},
+    {"spU15", 1747, 29, kCdR1,   -1, {{3, &G::e_d9}},            kNoTint,            22, true,  cues({4, 7, 10}), cues({1})},
     // The kick side's first tier.
-    {"spD0",   1776, 30, {1, &G::reAtk}, {{5, &G::se_play_kaiten}, {12, &G::se_play_counter}, {15, &G::se_play_6}},                  -1, {{1, &G::e_dk1}},  kNoTint, {{13, &G::dmgk3}},                                       23, false},
-    {"spD1",   1806, 30, {0, &G::reAtk}, {{2, &G::se_play_4}, {5, &G::se_play_5}, {8, &G::se_play_6}, {12, &G::se_play_counter}},   -1, {{2, &G::e_dk2}},  kNoTint, {{3, &G::dmgk1}, {6, &G::dmgk1}, {9, &G::dmgk1}, {13, &G::dmgk1}}, 23, false},
-    {"spD2",   1836, 24, {0, &G::reAtk}, {{2, &G::se_play_counter}, {5, &G::se_play_6}, {9, &G::se_play_6}},                        -1, {{2, &G::e_dk3}},  kNoTint, {{3, &G::dmgk5}},                                        17, false},
-    {"spD3",   1860, 33, {0, &G::reAtk}, {{2, &G::se_play_counter}, {7, &G::se_play_counter}, {12, &G::se_play_counter}},            -1, {{2, &G::e_dk4}},  kNoTint, {{3, &G::dmgk2}, {8, &G::dmgk2}, {13, &G::dmgk2}},       26, false},
-    // Kick families 0 to 3 at levels 1, 2 and 3.
-    {"spD4",   1893, 22, {1, &G::reAtk}, {sound(2)},                                                                                 -1, {{1, &G::e_d10}, {3, &G::d1f}}, kNoTint, hits({4}),                                  15, false},
-    {"spD8",   1915, 29, {1, &G::reAtk}, {sound(2)},                                                                                 -1, {{3, &G::d2f}},    kNoTint, hits({4, 7}),                                            22, false},
-    {"spD12",  1944, 29, {1, &G::cdR},   {sound(1)},                                                                                 -1, {{3, &G::d3f}},    kNoTint, hits({4, 7, 10}),                                        22, false},
-    {"spD5",   1973, 29, {1, &G::reAtk}, {sound(2)},                                                                                 -1, {{3, &G::d1t}},    kNoTint, hits({4}),                                               22, false},
-    {"spD9",   2002, 34, {1, &G::reAtk}, {sound(2)},                                                                                 -1, {{3, &G::d2t}},    kNoTint, hits({4, 7}),                                            27, false},
-    {"spD13",  2036, 35, {1, &G::cdR},   {sound(2)},                                                                                 -1, {{3, &G::d3t}},    kNoTint, hits({4, 7, 10}),                                        28, false},
-    {"spD6",   2071, 20, {0, &G::reAtk}, {sound(1)},                                                                                 -1, {{2, &G::e_d10}},  {2, &G::colorSk3}, hits({3}),                                     13, true},
-    {"spD10",  2091, 29, {1, &G::reAtk}, {sound(2)},                                                                                 -1, {{3, &G::e_d8}},   kNoTint, hits({4, 7}),                                            22, true},
-    {"spD14",  2120, 29, {1, &G::cdR},   {sound(2)},                                                                                 -1, {{3, &G::e_d9}},   kNoTint, hits({4, 7, 10}),                                        22, true},
-    {"spD7",   2149, 21, {0, &G::reAtk}, {sound(1)},                                                                                 -1, {{2, &G::e_d10}},  {2, &G::colorSk4}, hits({3}),                                     14, true},
-    {"spD11",  2170, 29, {1, &G::reAtk}, {sound(2)},                                                                                 -1, {{3, &G::e_d8}},   kNoTint, hits({4, 7}),                                            22, true},
-    {"spD15",  2199, 28, {0, &G::cdR},   {sound(0)},                                                                                 -1, {{2, &G::e_d9}},   kNoTint, hits({3, 6, 9}),                                         21, true},
+    {"spD0",  1776, 30, kReAtk1, -1, {{1, &G::e_dk1}},           kNoTint,            23, false, cues({13}, &G::dmgk3),
+     {{5, &G::se_play_kaiten}, {12, &G::se_play_counter}, {15, &G::se_play_6}}},
+    {"spD1",  1806, 30, kReAtk0, -1, {{2, &G::e_dk2}},           kNoTint,            23, false, cues({3, 6, 9, 13}, &G::dmgk1),
+     {{2, &G::se_play_4}, {5, &G::se_play_5}, {8, &G::se_play_6}, {12, &G::se_play_counter}}},
+    {"spD2",  1836, 24, kReAtk0, -1, {{2, &G::e_dk3}},           kNoTint,            17, false, cues({3}, &G::dmgk5),
+     {{2, &G::se_play_counter}, {5, &G::se_play_6}, {9, &G::se_play_6}}},
+    {"spD3",  1860, 33, kReAtk0, -1, {{2, &G::e_dk4}},           kNoTint,            26, false, cues({3, 8, 13}, &G::dmgk2),
+     {{2, &G::se_play_counter}, {7, &G::se_play_counter}, {12, &G::se_play_counter}}},
+    // Kick families 0 to 3, each at levels 1, 2 and 3.
+    {"spD4",  1893, 22, kReAtk1, -1, {{1, &G::e_d10}, {3, &G::d1f}}, kNoTint,        15, false, cues({4}),        cues({2})},
+    {"spD8",  1915, 29, kReAtk1, -1, {{3, &G::d2f}},             kNoTint,            22, false, cues({4, 7}),     cues({2})},
+    {"spD12", 1944, 29, kCdR1,   -1, {{3, &G::d3f}},             kNoTint,            22, false, cues({4, 7, 10}), cues({1})},
+    {"spD5",  1973, 29, kReAtk1, -1, {{3, &G::d1t}},             kNoTint,            22, false, cues({4}),        cues({2})},
+    {"spD9",  2002, 34, kReAtk1, -1, {{3, &G::d2t}},             kNoTint,            27, false, cues({4, 7}),     cues({2})},
+    {"spD13", 2036, 35, kCdR1,   -1, {{3, &G::d3t}},             kNoTint,            28, false, cues({4, 7, 10}), cues({2})},
+    {"spD6",  2071, 20, kReAtk0, -1, {{2, &G::e_d10}},           {2, &G::colorSk3},  13, true,  cues({3}),        cues({1})},
+    {"spD10", 2091, 29, kReAtk1, -1, {{3, &G::e_d8}},            kNoTint,            22, true,  cues({4, 7}),     cues({2})},
+    {"spD14", 2120, 29, kCdR1,   -1, {{3, &G::e_d9}},            kNoTint,            22, true,  cues({4, 7, 10}), cues({2})},
+    {"spD7",  2149, 21, kReAtk0, -1, {{2, &G::e_d10}},           {2, &G::colorSk4},  14, true,  cues({3}),        cues({1})},
+    {"spD11", 2170, 29, kReAtk1, -1, {{3, &G::e_d8}},            kNoTint,            22, true,  cues({4, 7}),     cues({2})},
+    {"spD15", 2199, 28, {0, &G::cdR}, -1, {{2, &G::e_d9}},       kNoTint,            21, true,  cues({3, 6, 9}),  cues({0})},
   };
   return rows;
 }
