@@ -3,7 +3,6 @@
 // taps, and the cover that holds the battle buttons off between turns.
 #include <string>
 
-#include "battle/battle_clips.h"
 #include "battle/turn_clips.h"
 #include "core/clip_script.h"
 
@@ -31,7 +30,7 @@ constexpr AttackSide kSides[] = {{"btnP", &GameRoot::spPoss, &GameRoot::chargeU,
 // A press that attacked or started a charge takes the touch: its release
 // does not attack as well. The release handler comes back with frame 1.
 void armSide(Clip& self, const AttackSide& s) {
-  listen(self.child(s.button).get(), PointerEvent::Press, [s](Clip& b) {
+  clips::arm(self.child(s.button), PointerEvent::Press, [s](Clip& b) {
     GameRoot* g = clips::gameOf(b);
     if (!g) return;
     const bool handled = g->*s.owned;
@@ -103,7 +102,7 @@ void defineOnePress(platform::Library& lib, const char* className, const char* c
   TimelineBuilder tl(className);
   tl.frame(1, [tap](Clip& self) {
     self.stop();
-    listen(self.child("btn").get(), PointerEvent::Press, [tap](Clip& b) {
+    clips::arm(self.child("btn"), PointerEvent::Press, [tap](Clip& b) {
       b.offAll(PointerEvent::Press);
       if (GameRoot* g = clips::gameOf(b)) (g->*tap)();
     });

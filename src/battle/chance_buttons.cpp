@@ -56,7 +56,7 @@ void defineChanceButtons(platform::Library& lib) {
   for (const ChanceButton& b : kChanceButtons) {
     TimelineBuilder tl(b.className);
     tl.look({Look::Shape::Rect, 0xD04080, 64, 40, b.caption, false});
-    tl.frame(1, [&b](Clip& self) { listen(&self, b.listensFor, [&b](Clip& target) { taken(target, b); }); });
+    tl.frame(1, [&b](Clip& self) { clips::arm(self.ref(), b.listensFor, [&b](Clip& target) { taken(target, b); }); });
     lib.define(tl.build());
   }
   // Only touch begins count: they come only while the rush takes several touches.
@@ -64,7 +64,7 @@ void defineChanceButtons(platform::Library& lib) {
     TimelineBuilder tl(z.className);
     tl.look({Look::Shape::Frame, 0xFFD040, 60, 60, "", false});
     tl.frame(1, [&z](Clip& self) {
-      listen(&self, PointerEvent::TouchBegin, [&z](Clip& target) {
+      clips::arm(self.ref(), PointerEvent::TouchBegin, [&z](Clip& target) {
         if (Clip* hero = target.parent()) hero->gotoAndPlay(z.strike);
       });
     });

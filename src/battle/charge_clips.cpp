@@ -55,10 +55,6 @@ constexpr SpecialButton kSpecialButtons[] = {
     {"btn_K_sp3_96", &GameRoot::sp_k3, "K3"},  {"btn_K_sp4_93", &GameRoot::sp_k4, "K4"},
 };
 
-platform::Script setVisible(bool shown) {
-  return [shown](Clip& self) { self.visible = shown; };
-}
-
 // Hidden at rest; "st" plays in and listens on frame 5 for the finger
 // sliding on; "end" plays out and rests again on frame 8.
 void defineSpecialButton(platform::Library& lib, const SpecialButton& b) {
@@ -69,15 +65,12 @@ void defineSpecialButton(platform::Library& lib, const SpecialButton& b) {
 
   auto routine = b.routine;
   TimelineBuilder tl(b.className);
-  tl.frame(1, scripts::seq({setVisible(false), scripts::stop()}));
+  tl.frame(1, scripts::seq({clips::show(false), scripts::stop()}));
   tl.segment("st", 2, 4)
-      .at(0, setVisible(true))
+      .at(0, clips::show(true))
       .at(3, [routine](Clip& self) {
         self.stop();
-        listen(self.child("btn").get(), platform::PointerEvent::RollOver,
-               [routine](Clip& target) {
-                 if (GameRoot* g = clips::gameOf(target)) (g->*routine)();
-               });
+        clips::arm(self.child("btn"), platform::PointerEvent::RollOver, clips::call(routine));
       });
   tl.segment("end", 6, 3).at(2, scripts::gotoAndStop(1));
   tl.child("btn", inner, 5, 5);
@@ -91,7 +84,7 @@ void defineChargePunchButton(platform::Library& lib) {
   lib.define(btn.build());
   TimelineBuilder tl("btnPMC_170");
   tl.frame(1, [](Clip& self) {
-    listen(self.child("btnP").get(), platform::PointerEvent::Press, [](Clip& target) {
+    clips::arm(self.child("btnP"), platform::PointerEvent::Press, [](Clip& target) {
       Clip* holder = target.parent();
       Clip* above = holder ? holder->parent() : nullptr;
       if (above && above->parent()) above->parent()->gotoAndPlay("stcr");

@@ -48,7 +48,7 @@ void defineGuardButtons(platform::Library& lib) {
 
     TimelineBuilder tl(b.className);
     tl.frame(1, [&b](Clip& self) {
-      listen(self.child("btn").get(), platform::PointerEvent::Press, [&b](Clip& target) { pressed(target, b); });
+      clips::arm(self.child("btn"), platform::PointerEvent::Press, [&b](Clip& target) { pressed(target, b); });
     });
     tl.child("btn", inner, 1, 1);
     lib.define(tl.build());

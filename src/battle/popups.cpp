@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/checked.h"
+#include "core/clip_script.h"
 #include "platform/stage.h"
 
 namespace zuvo {
@@ -36,48 +37,24 @@ using platform::Clip;
 using platform::Script;
 using platform::TimelineBuilder;
 
-// The pop-ups hang from the root; their scripts reach the game through it.
-GameRoot* gameOf(Clip& self) {
-  Clip* top = &self;
-  while (top->parent()) top = top->parent();
-  auto* game = dynamic_cast<GameRoot*>(top);
-  if (!game) self.stage().trace(self.path() + ": a pop-up outside the game's root");
-  return game;
-}
-
 constexpr const char* kDigits[] = {"d5", "d4", "d3", "d2", "d1"};  // left to right
 
 // A number pop-up shows the first five characters of its text, one per digit.
 Script showNumber(Untyped GameRoot::* field) {
-  return [field](Clip& self) {
-    GameRoot* g = gameOf(self);
-    if (!g) return;
-    const std::string text = (g->*field).text();
+  return clips::withGame([field](GameRoot& g, Clip& self) {
+    const std::string text = (g.*field).text();
     platform::ClipRef number = self.child("dNum");
     for (std::size_t i = 0; i < std::size(kDigits) && i < text.size(); ++i) {
       number.child(kDigits[i]).gotoAndStop("n" + std::string(1, text[i]));
     }
-  };
-}
-
-Script removeSelf() {
-  return [](Clip& self) {
-    self.stop();
-    self.removeFromParent();
-  };
-}
-
-Script levelUpSound() {
-  return [](Clip& self) {
-    if (GameRoot* g = gameOf(self)) g->se_play_levelup();
-  };
+  });
 }
 
 // The family that rose: frame 1 is blank and "ab0".."ab7" follow.
 Script showFamily() {
   return [](Clip& self) {
     self.stop();
-    if (GameRoot* g = gameOf(self)) self.gotoAndStop(g->lvab);
+    if (GameRoot* g = clips::gameOf(self)) self.gotoAndStop(g->lvab);
   };
 }
 
@@ -148,9 +125,9 @@ void definePopupClips(platform::Library& lib) {
     } else {
       tl.look({platform::Look::Shape::Frame, 0xF0C030, 160, 40, p.name, false});
     }
-    if (p.levelUp) tl.frame(3, levelUpSound());
+    if (p.levelUp) tl.frame(3, clips::call(&GameRoot::se_play_levelup));
     if (p.family) tl.child("ab", "lvupK_1053", 1, p.lastFrame);
-    tl.frame(p.lastFrame, removeSelf());
+    tl.frame(p.lastFrame, clips::removeSelf());
     lib.define(tl.build());
   }
 }

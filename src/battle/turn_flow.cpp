@@ -21,7 +21,7 @@ void endAttacks(GameRoot& g, const char* afterHit) {
     opponentClip(g).gotoAndPlay("end");
     heroClip(g).gotoAndPlay(afterHit);
     g.btn_end();
-  } else if (g.r_num + g.fi < g.gy2Num) {
+  } else if (std::int64_t{g.r_num} + g.fi < g.gy2Num) {  // a huge resistance never opens it
     heroClip(g).gotoAndPlay("stay3");
     opponentClip(g).gotoAndPlay("gy2");
     g.btn_on();

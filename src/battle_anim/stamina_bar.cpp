@@ -14,7 +14,7 @@ void setAlpha(const GameRoot& g, double alpha) {
 
 }  // namespace
 
-void GameRoot::setStamina() { stamina_num = 15 - stamina; }
+void GameRoot::setStamina() { stamina_num = subWrap(15, stamina); }
 
 void GameRoot::combo() {
   if (platform::Clip* bar = comboBar(*this).get()) bar->nextFrame();

@@ -17,6 +17,10 @@ bool inside(std::size_t size, I index) {
   return static_cast<std::uint64_t>(index) < size;
 }
 
+// The entry of a 1-based number (stage n is entry n - 1), in a width that no
+// stored number overflows.
+inline std::int64_t entryOf(std::int32_t number) { return std::int64_t{number} - 1; }
+
 template <class T, class I>
 std::optional<T> at(const std::vector<T>& list, I index) {
   if (!inside(list.size(), index)) return std::nullopt;

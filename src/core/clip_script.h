@@ -1,9 +1,11 @@
 // What the game's own clips share: their frame scripts and buttons reach the
 // game through the stage's root, and a button is armed once however often the
-// frame that arms it runs.
+// frame that arms it runs. A frame script and a tap handler have one shape,
+// so each helper below serves as either.
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/game_root.h"
@@ -17,16 +19,45 @@ inline GameRoot* gameOf(platform::Clip& c) {
   return game;
 }
 
-// A frame script that runs a routine of the game.
-inline platform::Script call(void (GameRoot::*routine)()) {
-  return [routine](platform::Clip& self) {
-    if (GameRoot* g = gameOf(self)) (g->*routine)();
+// Runs `rule` with the game, and with the clip as well when it takes one;
+// nothing runs for a clip outside the game.
+template <class Rule>
+platform::Script withGame(Rule rule) {
+  return [rule](platform::Clip& self) {
+    GameRoot* g = gameOf(self);
+    if (!g) return;
+    if constexpr (std::is_invocable_v<const Rule&, GameRoot&, platform::Clip&>) {
+      rule(*g, self);
+    } else {
+      rule(*g);
+    }
   };
 }
 
+// Runs a routine of the game.
+inline platform::Script call(void (GameRoot::*routine)()) {
+  return withGame([routine](GameRoot& g) { (g.*routine)(); });
+}
+
+inline platform::Script show(bool shown) {
+  return [shown](platform::Clip& self) { self.visible = shown; };
+}
+
+// The last frame of a clip that takes itself off the screen.
+inline platform::Script removeSelf() {
+  return [](platform::Clip& self) {
+    self.stop();
+    self.removeFromParent();
+  };
+}
+
+inline void arm(platform::ClipRef button, platform::PointerEvent event, platform::Listener handler) {
+  if (!button || button->hasListener(event)) return;
+  button->on(event, std::move(handler));
+}
+
 inline void arm(platform::ClipRef button, platform::Listener onTap) {
-  if (!button || button->hasListener(platform::PointerEvent::Click)) return;
-  button->on(platform::PointerEvent::Click, std::move(onTap));
+  arm(std::move(button), platform::PointerEvent::Click, std::move(onTap));
 }
 
 // A class that is a picture and nothing more (a plain button is one too).
@@ -34,6 +65,21 @@ inline void definePicture(platform::Library& lib, std::string className, platfor
   platform::TimelineBuilder tl(std::move(className));
   tl.look(std::move(look));
   lib.define(tl.build());
+}
+
+// A button clip: the picture `btn` (class `className` + "_btn") on frame 1,
+// where the clip stops and arms it. The caller adds any later frames and
+// defines the class.
+inline platform::TimelineBuilder buttonClip(platform::Library& lib, const std::string& className, platform::Look look,
+                                            platform::Listener onTap) {
+  definePicture(lib, className + "_btn", std::move(look));
+  platform::TimelineBuilder tl(className);
+  tl.child("btn", className + "_btn", 1, 1);
+  tl.frame(1, [onTap = std::move(onTap)](platform::Clip& self) {
+    self.stop();
+    arm(self.child("btn"), onTap);
+  });
+  return tl;
 }
 
 // Keeps every tap off what lies beneath the clip while it is shown.

@@ -143,7 +143,7 @@ void GameRoot::fuelPanel1() {
 
 void GameRoot::fuelIcon() { panel(*this).child("fmc").gotoAndPlay("s" + std::to_string(fuelNow)); }
 
-void GameRoot::fuelDwon() { fmc.child("fdown").gotoAndPlay("s" + std::to_string(fuelMax - fuelNow)); }
+void GameRoot::fuelDwon() { fmc.child("fdown").gotoAndPlay("s" + std::to_string(std::int64_t{fuelMax} - fuelNow)); }
 
 // ---- Catch-ups ----------------------------------------------------------------
 
@@ -206,7 +206,7 @@ void GameRoot::tClock() {
 
 void GameRoot::fuelPlus() {
   fuelPanel1();
-  fuelNow = fuelNow + 1;
+  fuelNow = addWrap(fuelNow, 1);
   fuelCap();
   savefuelNow();
   timeEx = supplyT;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/checked.h"
-#include "core/game_root.h"
+#include "core/clip_script.h"
 
 namespace zuvo {
 
@@ -17,29 +17,10 @@ using platform::Look;
 using platform::PointerEvent;
 using platform::TimelineBuilder;
 namespace sc = platform::scripts;
-
-GameRoot* gameOf(Clip& c) {
-  auto* game = dynamic_cast<GameRoot*>(c.stage().root());
-  if (!game) c.stage().trace(c.path() + ": the fuel clips need the game's root");
-  return game;
-}
-
-// A frame script that runs a routine of the game.
-platform::Script call(void (GameRoot::*routine)()) {
-  return [routine](Clip& self) {
-    if (GameRoot* g = gameOf(self)) (g->*routine)();
-  };
-}
-
-platform::Script show(bool on) {
-  return [on](Clip& self) { self.visible = on; };
-}
-
-// Attaches a tap handler once, however often its frame runs.
-void arm(ClipRef button, platform::Listener onTap) {
-  if (!button || button->hasListener(PointerEvent::Click)) return;
-  button->on(PointerEvent::Click, std::move(onTap));
-}
+using clips::arm;
+using clips::call;
+using clips::gameOf;
+using clips::show;
 
 // ---- The meter ------------------------------------------------------------------
 
@@ -283,11 +264,11 @@ void definePopup(platform::Library& lib) {
       .segment("end", 11, 7)
       .at(0, closePopup)
       .at(5, call(&GameRoot::AdBannerOff))
-      .at(6, [](Clip& self) { self.removeFromParent(); })
+      .at(6, clips::removeSelf())
       .segment("fbuy", 18, 5)
       .at(0, closePopup)
       .at(3, call(&GameRoot::AdBannerOff))
-      .at(4, [](Clip& self) { self.removeFromParent(); });
+      .at(4, clips::removeSelf());
   lib.define(popup.build());
 }
 

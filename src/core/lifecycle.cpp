@@ -137,10 +137,7 @@ void defineHpPopup(platform::Library& lib) {
       g->setBar_h();
     }
   });
-  popup.frame(69, [](Clip& self) {
-    self.stop();
-    self.removeFromParent();
-  });
+  popup.frame(69, clips::removeSelf());
   popup.child("bg", "a_hph_bg", 1, 69, -110, 20);
   popup.child("bar_h", "a_hph_bar", 1, 69, -70, 40);
   popup.child("i_h", "a_hph_i_h", 1, 69, -100, 30);

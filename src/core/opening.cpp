@@ -175,7 +175,7 @@ void defineSaveError(platform::Library& lib) {
       if (Clip* me = btn.parent()) me->gotoAndStop("end");
     });
   });
-  notice.frame(kNoticeEnd, [](Clip& self) { self.removeFromParent(); });
+  notice.frame(kNoticeEnd, clips::removeSelf());
   double x = -140;
   for (const PageButton& b : kPageButtons) {
     notice.child(b.name, "save_error_btn", 1, kNoticeEnd - 1, x, 150);

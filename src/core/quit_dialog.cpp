@@ -47,10 +47,7 @@ void defineQuitDialog(platform::Library& lib) {
     clips::coverScreen(self);
     clips::arm(self.child("btn1"), quit);
   });
-  dialog.frame(2, [](Clip& self) {
-    self.stop();
-    self.removeFromParent();
-  });
+  dialog.frame(2, clips::removeSelf());
   dialog.child("bg", "mcapp_bg", 1, 2, -130, 40);
   dialog.child("btn1", "mcapp_btn1", 1, 2, -110, 70);
   dialog.child("btnCloseApp_1057", "btnCloseApp_1057", 1, 2, 20, 70);

@@ -1,7 +1,8 @@
-// The frames of the root timeline that carry a script, and the scene labels.
+// The root timeline's steps, its scene labels and its containers.
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/services.h"
 #include "platform/stage.h"
@@ -10,13 +11,17 @@ namespace zuvo {
 
 class GameRoot;
 
-// Start-up, in frame order; frame 1 carries none.
-inline constexpr int kStartupFrames[] = {2, 3, 6, 7, 8, 10, 12, 13, 14, 17, 18, 19, 23, 24, 25, 26, 28, 29, 30, 31, 32, 54, 56};
-void runStartupFrame(GameRoot& g, int frame);
-
-inline constexpr int kSceneFrames[] = {68,  75,  86,  92,  93,  104, 105, 122, 162, 163, 174, 187, 194, 205, 220, 225,
-                                       227, 243, 244, 273, 282, 286, 287, 307, 308, 309, 363, 366, 370, 371, 385, 399};
-void runSceneFrame(GameRoot& g, int frame);
+// What the root does on entering one frame of its timeline. Only the frames
+// of these rows carry a script; each row's frame also decides which screens
+// show (showScreensAt) before its step runs.
+struct RootStep {
+  int frame;
+  void (*run)(GameRoot&);
+};
+// Start-up, frames 2 to 56, run once per launch.
+std::span<const RootStep> startupSteps();
+// The scenes: their entries, exits and waits.
+std::span<const RootStep> sceneSteps();
 // Shows the screens (battle, town, map) whose stretch `frame` is in, hides the others.
 void showScreensAt(GameRoot& g, int frame);
 

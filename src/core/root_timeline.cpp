@@ -13,17 +13,13 @@ GameRoot& rootOf(platform::Clip& self) { return static_cast<GameRoot&>(self); }
 std::shared_ptr<const platform::Timeline> buildRootTimeline() {
   platform::TimelineBuilder tl("root");
   tl.frames(399);
-  for (int f : kStartupFrames) {
-    tl.frame(f, [f](platform::Clip& self) {
-      showScreensAt(rootOf(self), f);
-      runStartupFrame(rootOf(self), f);
-    });
-  }
-  for (int f : kSceneFrames) {
-    tl.frame(f, [f](platform::Clip& self) {
-      showScreensAt(rootOf(self), f);
-      runSceneFrame(rootOf(self), f);
-    });
+  for (std::span<const RootStep> steps : {startupSteps(), sceneSteps()}) {
+    for (const RootStep& step : steps) {
+      tl.frame(step.frame, [step](platform::Clip& self) {
+        showScreensAt(rootOf(self), step.frame);
+        step.run(rootOf(self));
+      });
+    }
   }
   for (const SceneLabel& l : kSceneLabels) tl.label(l.name, l.frame);
   for (const Container& c : kContainers) tl.child(c.name, c.className, 1, 399);

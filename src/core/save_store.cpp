@@ -2,6 +2,8 @@
 #include "core/save_store.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "core/save_keys.h"
@@ -107,6 +109,18 @@ std::size_t indexOf(std::string_view key) {
 
 StoreValue fieldValue(const GameRoot& root, const SaveKey& row) {
   return std::visit([&](auto p) { return StoreValue(root.*p); }, row.field);
+}
+
+// A save routine without a row is a slip in the table above, never a player's
+// doing: it stops a debug build at once and is traced where players are.
+void noSuchRoutine(const GameRoot& root, std::string_view routine) {
+  const std::string what = root.path() + ": no saved key has the save routine \"" + std::string(routine) + "\"";
+#ifdef NDEBUG
+  root.stage().trace(what);
+#else
+  std::fprintf(stderr, "%s\n", what.c_str());
+  std::abort();
+#endif
 }
 
 }  // namespace
@@ -218,6 +232,7 @@ void SaveStore::save(GameRoot& root, std::string_view routine) {
       return;
     }
   }
+  noSuchRoutine(root, routine);
 }
 
 // ---- Save routines ------------------------------------------------------------

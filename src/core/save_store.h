@@ -27,7 +27,8 @@ class SaveStore {
   void take(GameRoot& root, const SaveKey& row);
   void load(GameRoot& root, const SaveKey& row);
 
-  // Runs the save routine of that name: writes its key, then flushes.
+  // Runs the save routine of that name: writes its key, then flushes. A name
+  // that no row has aborts a debug build and is only traced in a release one.
   void save(GameRoot& root, std::string_view routine);
   // Every loaded list into the store, then the flush; a flush error is swallowed.
   void flush(GameRoot& root);

@@ -18,15 +18,19 @@ void gauges(GameRoot& g) {
 // The stage picture of the fight just left, as it was when the hero left it.
 void showLeftPicture(GameRoot& g) { g.bg_b.find("bg.bg1").gotoAndStop(g.bgFrame); }
 
-void fightByAir(GameRoot& g) {
-  g.setBar_e();
-  gauges(g);
-  if (!finalBossStage(g)) g.bgm_fight_play();
+void meetOpponent(GameRoot& g) {
   if (finalBossStage(g)) {
     g.setBoss();
   } else {
     g.setEneStage();
   }
+}
+
+void fightByAir(GameRoot& g) {
+  g.setBar_e();
+  gauges(g);
+  if (!finalBossStage(g)) g.bgm_fight_play();
+  meetOpponent(g);
   g.stw.gotoAndPlay("st");
 }
 
@@ -117,91 +121,94 @@ void flightLanding(GameRoot& g, const char* landing) {
   g.stw.gotoAndPlay("st");
 }
 
+// A wait: the root holds still until a tap or a clip sends it on.
+void rest(GameRoot& g) { g.stop(); }
+
+constexpr RootStep kSteps[] = {
+    // "s_b": the fight reached by taxi.
+    {68,
+     [](GameRoot& g) {
+       g.stop();
+       g.bgm_fight_play();
+       g.setBar_e();
+       g.setBg();
+       gauges(g);
+       g.s_b.gotoAndPlay("st");
+     }},
+    // "s_b_i": the fight reached by air; the landing started the stage.
+    {75, fightByAir},
+    {86, [](GameRoot& g) { g.stw.gotoAndPlay("bt_op"); }},
+    {92, rest},
+    // "go_i_b2": the helicopter lands at a stage.
+    {93, [](GameRoot& g) { flightLanding(g, "heri2"); }},
+    {104, rest},
+    // "go_i": by helicopter from the fight to the map.
+    {105,
+     [](GameRoot& g) {
+       g.setMap();
+       gauges(g);
+     }},
+    {122, [](GameRoot& g) { g.stw.gotoAndPlay("bt_end"); }},
+    {162, [](GameRoot& g) { g.gotoAndPlay("go_i2"); }},
+    // "go_boss": the flight to stage 10 or 11 leaves the fuel meter alone.
+    {163, [](GameRoot& g) { flightLanding(g, g.nowStage == 10 ? "heriBoss" : "endStage"); }},
+    {174, rest},
+    // "go_b2": the taxi arrives at the fight.
+    {187,
+     [](GameRoot& g) {
+       g.setBg();
+       gauges(g);
+       g.stw.gotoAndPlay("st");
+     }},
+    {194, taxiArrives},
+    {205, meetOpponent},
+    {220, [](GameRoot& g) { g.stw.gotoAndPlay("bt_op"); }},
+    {225, [](GameRoot& g) { g.gotoAndPlay("s_b"); }},
+    // "go_t": by taxi from the fight to the town.
+    {227, taxiToTown},
+    {243, [](GameRoot& g) { g.gotoAndPlay("town"); }},
+    // "go_t0": knocked out, carried back; plays on into "town".
+    {244, knockedOutToTown},
+    {273, showLeftPicture},
+    // "town".
+    {282, townEntry},
+    {286, townRest},
+    // "go_b": the taxi leaves the town.
+    {287, taxiFromTown},
+    {307, [](GameRoot& g) { g.gotoAndPlay("go_b2"); }},
+    // "town_go_map": the mansion's helicopter.
+    {308, townToMap},
+    {309,
+     [](GameRoot& g) {
+       g.bgm_map_play();
+       g.stage_t.find("bg.s_m.heri").gotoAndStop(2);
+     }},
+    {363,
+     [](GameRoot& g) {
+       g.town_judge = true;
+       g.gotoAndPlay("go_i2");
+     }},
+    // "go_i2": the map.
+    {366, mapArrival},
+    {370,
+     [](GameRoot& g) {
+       g.map_judge = true;
+       g.stage_i.child("stage_i").gotoAndStop("st");
+       g.stop();
+     }},
+    // "go_i_b": the helicopter leaves the map for a stage.
+    {371, [](GameRoot& g) { g.fuelOut(); }},
+    {385,
+     [](GameRoot& g) {
+       g.map_judge = false;
+       g.gotoAndPlay("go_i_b2");
+     }},
+    // "map_go_town".
+    {399, [](GameRoot& g) { g.gotoAndPlay("town"); }},
+};
+
 }  // namespace
 
-void runSceneFrame(GameRoot& g, int frame) {
-  switch (frame) {
-    // "s_b": the fight reached by taxi.
-    case 68:
-      g.stop();
-      g.bgm_fight_play();
-      g.setBar_e();
-      g.setBg();
-      gauges(g);
-      g.s_b.gotoAndPlay("st");
-      break;
-    // "s_b_i": the fight reached by air; the landing started the stage.
-    case 75: fightByAir(g); break;
-    case 86: g.stw.gotoAndPlay("bt_op"); break;
-    case 92: g.stop(); break;
-    // "go_i_b2": the helicopter lands at a stage.
-    case 93: flightLanding(g, "heri2"); break;
-    case 104: g.stop(); break;
-    // "go_i": by helicopter from the fight to the map.
-    case 105:
-      g.setMap();
-      gauges(g);
-      break;
-    case 122: g.stw.gotoAndPlay("bt_end"); break;
-    case 162: g.gotoAndPlay("go_i2"); break;
-    // "go_boss": the flight to stage 10 or 11 leaves the fuel meter alone.
-    case 163: flightLanding(g, g.nowStage == 10 ? "heriBoss" : "endStage"); break;
-    case 174: g.stop(); break;
-    // "go_b2": the taxi arrives at the fight.
-    case 187:
-      g.setBg();
-      gauges(g);
-      g.stw.gotoAndPlay("st");
-      break;
-    case 194: taxiArrives(g); break;
-    case 205:
-      if (finalBossStage(g)) {
-        g.setBoss();
-      } else {
-        g.setEneStage();
-      }
-      break;
-    case 220: g.stw.gotoAndPlay("bt_op"); break;
-    case 225: g.gotoAndPlay("s_b"); break;
-    // "go_t": by taxi from the fight to the town.
-    case 227: taxiToTown(g); break;
-    case 243: g.gotoAndPlay("town"); break;
-    // "go_t0": knocked out, carried back; plays on into "town".
-    case 244: knockedOutToTown(g); break;
-    case 273: showLeftPicture(g); break;
-    // "town".
-    case 282: townEntry(g); break;
-    case 286: townRest(g); break;
-    // "go_b": the taxi leaves the town.
-    case 287: taxiFromTown(g); break;
-    case 307: g.gotoAndPlay("go_b2"); break;
-    // "town_go_map": the mansion's helicopter.
-    case 308: townToMap(g); break;
-    case 309:
-      g.bgm_map_play();
-      g.stage_t.find("bg.s_m.heri").gotoAndStop(2);
-      break;
-    case 363:
-      g.town_judge = true;
-      g.gotoAndPlay("go_i2");
-      break;
-    // "go_i2": the map.
-    case 366: mapArrival(g); break;
-    case 370:
-      g.map_judge = true;
-      g.stage_i.child("stage_i").gotoAndStop("st");
-      g.stop();
-      break;
-    // "go_i_b": the helicopter leaves the map for a stage.
-    case 371: g.fuelOut(); break;
-    case 385:
-      g.map_judge = false;
-      g.gotoAndPlay("go_i_b2");
-      break;
-    // "map_go_town".
-    case 399: g.gotoAndPlay("town"); break;
-    default: break;
-  }
-}
+std::span<const RootStep> sceneSteps() { return kSteps; }
 
 }  // namespace zuvo

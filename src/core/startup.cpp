@@ -153,53 +153,57 @@ void firstScreen(GameRoot& g) {
   g.gotoAndPlay("town");
 }
 
+// Frame 1 carries none; a frame between two rows carries artwork only.
+constexpr RootStep kSteps[] = {
+    {2, platformModes},
+    {3, keysAndPurchases},
+    {6, [](GameRoot& g) { g.fillTables(); }},
+    {7, [](GameRoot& g) { g.loadSavedFields(); }},  // ends with the saved stage-10 fix-up
+    {8, hero},
+    {10,
+     [](GameRoot& g) {
+       g.bossjudge = false;
+       g.bbb = Untyped(std::string());
+       g.ccc = "";
+     }},
+    {12, [](GameRoot& g) { g.eAtkR = 12; }},
+    {13, stageRun},
+    {14,
+     [](GameRoot& g) {
+       g.ssn = "";
+       g.h_hp_judge = false;
+       g.cC.assign(5, 0);
+     }},
+    {17, [](GameRoot& g) { g.makeSounds(); }},
+    {18, [](GameRoot& g) { g.coinNum = Untyped(std::string()); }},
+    {19, fightInput},
+    {23,
+     [](GameRoot& g) {
+       // One hit on the car does the launch's maxStage until the next launch.
+       g.cDmg = g.maxStage;
+       g.setCarHp();
+       g.bar_size_car = 100;
+       g.checkMtMenu = 0;
+     }},
+    {24, bars},
+    {25, learnedCommands},
+    {26, [](GameRoot& g) { g.downNum = 0; }},
+    {28,
+     [](GameRoot& g) {
+       g.loadCharaP();
+       g.charaSwitch();
+       g.mansionNum = 0;
+     }},
+    {29, storeLinks},
+    {30, damageTables},
+    {31, bonusTotals},
+    {32, [](GameRoot& g) { g.se_play_logo(); }},
+    {54, firstScreen},
+    {56, [](GameRoot& g) { g.stop(); }},
+};
+
 }  // namespace
 
-void runStartupFrame(GameRoot& g, int frame) {
-  switch (frame) {
-    case 2: platformModes(g); break;
-    case 3: keysAndPurchases(g); break;
-    case 6: g.fillTables(); break;
-    case 7: g.loadSavedFields(); break;  // ends with the saved stage-10 fix-up
-    case 8: hero(g); break;
-    case 10:
-      g.bossjudge = false;
-      g.bbb = Untyped(std::string());
-      g.ccc = "";
-      break;
-    case 12: g.eAtkR = 12; break;
-    case 13: stageRun(g); break;
-    case 14:
-      g.ssn = "";
-      g.h_hp_judge = false;
-      g.cC.assign(5, 0);
-      break;
-    case 17: g.makeSounds(); break;
-    case 18: g.coinNum = Untyped(std::string()); break;
-    case 19: fightInput(g); break;
-    case 23:
-      // One hit on the car does the launch's maxStage until the next launch.
-      g.cDmg = g.maxStage;
-      g.setCarHp();
-      g.bar_size_car = 100;
-      g.checkMtMenu = 0;
-      break;
-    case 24: bars(g); break;
-    case 25: learnedCommands(g); break;
-    case 26: g.downNum = 0; break;
-    case 28:
-      g.loadCharaP();
-      g.charaSwitch();
-      g.mansionNum = 0;
-      break;
-    case 29: storeLinks(g); break;
-    case 30: damageTables(g); break;
-    case 31: bonusTotals(g); break;
-    case 32: g.se_play_logo(); break;
-    case 54: firstScreen(g); break;
-    case 56: g.stop(); break;
-    default: break;
-  }
-}
+std::span<const RootStep> startupSteps() { return kSteps; }
 
 }  // namespace zuvo

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "core/game_root.h"
+#include "core/clip_script.h"
 
 namespace zuvo {
 
@@ -40,11 +40,8 @@ constexpr std::array<const char*, 4> kCaption = {"Off", "Low", "Mid", "Loud"};
 ClipRef parentOf(Clip* c) { return c && c->parent() ? c->parent()->ref() : ClipRef(); }
 
 void tapped(Clip& btn, const VolumeButton& b) {
-  auto* game = dynamic_cast<GameRoot*>(btn.stage().root());
-  if (!game) {
-    btn.stage().trace(btn.path() + ": a volume button needs the game's root");
-    return;
-  }
+  GameRoot* game = clips::gameOf(btn);
+  if (!game) return;
   // Taken before the routine runs: the go-tos below may replace this button.
   ClipRef panel = parentOf(btn.parent());
   ClipRef figure = parentOf(panel.get());
@@ -65,12 +62,7 @@ void defineVolumeButtons(platform::Library& lib) {
   for (const VolumeButton& b : kButtons) {
     platform::TimelineBuilder tl(b.className);
     tl.child("btn", kInnerClass[static_cast<std::size_t>(b.frame - 1)], 1, 1);
-    tl.frame(1, [&b](Clip& self) {
-      ClipRef btn = self.child("btn");
-      // Going back to frame 1 must not attach a second listener.
-      if (!btn || btn->hasListener(platform::PointerEvent::Click)) return;
-      btn->on(platform::PointerEvent::Click, [&b](Clip& target) { tapped(target, b); });
-    });
+    tl.frame(1, [&b](Clip& self) { clips::arm(self.child("btn"), [&b](Clip& target) { tapped(target, b); }); });
     lib.define(tl.build());
   }
 }

@@ -2,16 +2,13 @@
 // scroll's rests, its two roll-ups that take it away, and a close button on
 // each page.
 #include "core/clip_classes.h"
-#include "platform/stage.h"
+#include "core/clip_script.h"
 
 namespace zuvo {
 
 void defineSkillListStandIn(platform::Library& lib) {
   namespace sc = platform::scripts;
-  const platform::Script rollUp = [](platform::Clip& self) {
-    self.stop();
-    self.removeFromParent();
-  };
+  const platform::Script rollUp = clips::removeSelf();
   platform::TimelineBuilder tl("s1");
   tl.frames(70).look({platform::Look::Shape::Frame, 0xE8D8B0, 300, 260, "Skills", false});
   tl.label("m1", 7).label("m2", 8).label("go_st", 23).label("m3", 35).label("go_st2", 46);

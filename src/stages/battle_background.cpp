@@ -17,17 +17,12 @@ using platform::Script;
 using platform::TimelineBuilder;
 namespace sc = platform::scripts;
 using clips::call;
+using clips::withGame;
 
 constexpr int kStages = 11;
 // Frames of the stage picture per stage: the picture moves on one frame every
 // third step of a run, so a block lasts 90 steps.
 constexpr int kPictureFrames = 30;
-
-Script withGame(void (*fn)(GameRoot&)) {
-  return [fn](Clip& self) {
-    if (GameRoot* g = clips::gameOf(self)) fn(*g);
-  };
-}
 
 void battleStageOff(GameRoot& g) { g.s_b.gotoAndStop("h_e_no"); }
 void barOff(GameRoot& g) { g.ehp.gotoAndStop("hp_no"); }

@@ -43,18 +43,12 @@ void robotEscape(GameRoot& g, bool opponentIdles) {
 // An exit button: a picture `btn` armed on the clip's first frame, where it stops.
 void defineExitButton(platform::Library& lib, const std::string& className, const char* caption,
                       void (*onTap)(GameRoot&), bool oncePerShowing) {
-  clips::definePicture(lib, className + "_btn", {Look::Shape::Rect, 0x8a4fb0, 44, 22, caption});
-  TimelineBuilder tl(className);
-  tl.child("btn", className + "_btn", 1, 1);
-  tl.frame(1, [onTap, oncePerShowing](Clip& self) {
-    self.stop();
-    clips::arm(self.child("btn"), [onTap, oncePerShowing](Clip& btn) {
-      // A trip already under way is not started again by a second tap.
-      if (oncePerShowing) btn.offAll(PointerEvent::Click);
-      if (GameRoot* g = clips::gameOf(btn)) onTap(*g);
-    });
-  });
-  lib.define(tl.build());
+  auto tapped = [onTap, oncePerShowing](Clip& btn) {
+    // A trip already under way is not started again by a second tap.
+    if (oncePerShowing) btn.offAll(PointerEvent::Click);
+    if (GameRoot* g = clips::gameOf(btn)) onTap(*g);
+  };
+  lib.define(clips::buttonClip(lib, className, {Look::Shape::Rect, 0x8a4fb0, 44, 22, caption}, tapped).build());
 }
 
 void defineExitButtons(platform::Library& lib) {
@@ -103,10 +97,7 @@ void defineDialog(platform::Library& lib, const char* className, const char* que
                }
              })
       .frame(6, clips::call(&GameRoot::AdBannerOff))
-      .frame(7, [](Clip& self) {
-        self.stop();
-        self.removeFromParent();
-      });
+      .frame(7, clips::removeSelf());
   lib.define(tl.build());
 }
 

@@ -47,7 +47,7 @@ void defineDisplay(platform::Library& lib, const char* className, std::string Ga
 
 platform::ClipRef display(const GameRoot& g, const char* name) { return g.find(std::string("s_b.navi.") + name); }
 
-std::string recordText(const GameRoot& g) { return std::to_string(at(g.sdr, g.nowStage - 1, 0)); }
+std::string recordText(const GameRoot& g) { return std::to_string(at(g.sdr, entryOf(g.nowStage), 0)); }
 
 }  // namespace
 
@@ -67,9 +67,9 @@ void GameRoot::down_e_Num() {
   downString = formatNumber(downNum);
   display(*this, "d_c").gotoAndPlay("st");
   // A stage without a record entry counts but keeps no record.
-  const auto record = at(sdr, nowStage - 1);
+  const auto record = at(sdr, entryOf(nowStage));
   if (record && downNum > *record) {
-    setAt(sdr, nowStage - 1, toInt(downNum));
+    setAt(sdr, entryOf(nowStage), toInt(downNum));
     savesdr();
     downRank();
   }

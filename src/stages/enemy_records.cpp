@@ -141,7 +141,7 @@ void GameRoot::fillEnemyTables() {
 
 void GameRoot::strongly() {
   sTr.assign({0, 0, 0, 0});
-  auto m = at(maxPosition, static_cast<std::int64_t>(nowStage) - 1);
+  auto m = at(maxPosition, entryOf(nowStage));
   if (!m) return;
   for (const DepthBonus& b : kDepthBonus) {
     if (stageDepth > static_cast<std::int64_t>(b.k) * *m) {
@@ -156,7 +156,7 @@ namespace stages {
 void setUpEnemy(GameRoot& g, std::int32_t number) {
   if (!inside(28, number - 1)) return;
   const Record& r = g.*kEnemyFields[number - 1];
-  auto s = scalingAt(g, static_cast<std::int64_t>(g.nowStage) - 1);
+  auto s = scalingAt(g, entryOf(g.nowStage));
   if (!s || r.size() < 8) return;
   g.strongly();
   const double d = g.stageDepth;
@@ -181,7 +181,7 @@ ZUVO_SET_E(22) ZUVO_SET_E(23) ZUVO_SET_E(24) ZUVO_SET_E(25) ZUVO_SET_E(26) ZUVO_
 
 // Bosses scale by the stage alone and truncate.
 void GameRoot::setB() {
-  const std::int64_t s = static_cast<std::int64_t>(nowStage) - 1;
+  const std::int64_t s = entryOf(nowStage);
   if (!inside(9, s - 1)) return;
   const Record& r = this->*kBossFields[static_cast<std::size_t>(s - 1)];
   auto row = scalingAt(*this, s);

@@ -12,21 +12,14 @@ using platform::Clip;
 using platform::Script;
 using platform::TimelineBuilder;
 
-// The pop-ups hang from the root; their scripts reach the game through it.
-Script onGame(void (*fn)(GameRoot&)) {
-  return [fn](Clip& self) {
-    if (GameRoot* g = clips::gameOf(self)) fn(*g);
-  };
-}
-
-void pay(GameRoot& g) { g.add_coin_n(); }
-void dropSound(GameRoot& g) { g.se_play_coindrop(); }
-void getSound(GameRoot& g) { g.se_play_coinget(); }
-void cardboard(GameRoot& g) { g.se_play_cardboard(); }
-void showCoins(GameRoot& g) {
+const Script pay = clips::call(&GameRoot::add_coin_n);
+const Script dropSound = clips::call(&GameRoot::se_play_coindrop);
+const Script getSound = clips::call(&GameRoot::se_play_coinget);
+const Script cardboard = clips::call(&GameRoot::se_play_cardboard);
+const Script showCoins = clips::withGame([](GameRoot& g) {
   g.setCion();
   g.boundCoin();
-}
+});
 
 // The exit the player confirmed while the pop-up ran, the taxi first.
 void deferredTrip(GameRoot& g) {
@@ -70,14 +63,14 @@ void defineCoinDrop(platform::Library& lib) {
     if (g && g->checkCash) self.gotoAndPlay("c3");
   });
   // One payment.
-  g1.frame(2, onGame(pay)).frame(17, onGame(dropSound)).frame(22, onGame(dropSound));
-  g1.frame(26, onGame(showCoins)).frame(28, onGame(getSound)).frame(38, end());
+  g1.frame(2, pay).frame(17, dropSound).frame(22, dropSound);
+  g1.frame(26, showCoins).frame(28, getSound).frame(38, end());
   // Three payments of the same coins.
   g1.label("c3", 39);
-  for (int f : {39, 42, 45}) g1.frame(f, onGame(pay));
-  for (int f : {54, 58, 61}) g1.frame(f, onGame(dropSound));
-  for (int f : {63, 67, 71}) g1.frame(f, onGame(showCoins));
-  for (int f : {65, 69, 73}) g1.frame(f, onGame(getSound));
+  for (int f : {39, 42, 45}) g1.frame(f, pay);
+  for (int f : {54, 58, 61}) g1.frame(f, dropSound);
+  for (int f : {63, 67, 71}) g1.frame(f, showCoins);
+  for (int f : {65, 69, 73}) g1.frame(f, getSound);
   g1.frame(81, end());
   lib.define(g1.build());
 }
@@ -96,7 +89,7 @@ void defineRewardPopups(platform::Library& lib) {
   for (const Medicine& m : kMedicines) {
     TimelineBuilder tl(m.className);
     tl.look({platform::Look::Shape::Rect, 0x60C060, 24, 24, "medicine", false});
-    tl.frames(47).frame(16, onGame(cardboard)).frame(21, onGame(cardboard));
+    tl.frames(47).frame(16, cardboard).frame(21, cardboard);
     tl.frame(26, clips::call(m.heal)).frame(47, end());
     lib.define(tl.build());
   }

@@ -164,10 +164,7 @@ void defineWindow(platform::Library& lib) {
         .at(0, clips::call(&GameRoot::se_play_scouter_on))
         .at(6, sc::stop())
         .at(7, clips::call(&GameRoot::se_play_scouter_off))
-        .at(14, [](Clip& self) {
-          self.stop();
-          self.removeFromParent();
-        });
+        .at(14, clips::removeSelf());
     for (const Part& p : parts) {
       if (p.fromLevel <= level) tl.child(p.name, p.className, first, last, p.x, p.y);
     }

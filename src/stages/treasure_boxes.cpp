@@ -54,13 +54,7 @@ struct SpecialReaction {
 constexpr SpecialReaction kSpecials[] = {{"spp1", 55}, {"spp2", 53}, {"spp3", 87}, {"spp4", 65},
                                          {"spk1", 76}, {"spk2", 75}, {"spk3", 101}, {"spk4", 61}};
 
-platform::Script onGame(void (*fn)(GameRoot&, Clip&)) {
-  return [fn](Clip& self) {
-    if (GameRoot* g = clips::gameOf(self)) fn(*g, self);
-  };
-}
-
-void entrance(GameRoot& g, Clip&) {
+void entrance(GameRoot& g) {
   g.ehp.gotoAndStop(1);
   g.hp_e_set();
   g.setBar_e();
@@ -77,7 +71,7 @@ void defineBox(platform::Library& lib, const BoxKind& kind) {
   tl.look({platform::Look::Shape::Rect, 0xA07030, 40, 30, "Box", true});
   tl.frame(1, platform::scripts::stop());
   tl.segment("stay2", 2, 54).at(53, platform::scripts::gotoAndPlay("stay2"));
-  tl.segment("run", 56, 21).at(0, onGame(entrance)).at(20, onGame(heroTurn));
+  tl.segment("run", 56, 21).at(0, clips::withGame(entrance)).at(20, clips::withGame(heroTurn));
   int f = 77;
   for (const std::string& label : hitReactions()) {
     tl.segment(label, f, kReactionLength).at(kReactionLength - 1, platform::scripts::stop());
@@ -123,7 +117,7 @@ void openBox(GameRoot& g, void (GameRoot::*coins)(), void (GameRoot::*medicine)(
 void boxCoins(GameRoot& g, std::size_t kind) {
   g.rdmt();
   // A stage without a coin row pays nothing.
-  const double base = at(g.cashBox, kind, 0) + g.r_m;
+  const double base = static_cast<double>(at(g.cashBox, kind, 0)) + g.r_m;
   g.cash = toInt(base * at(g.stgc, g.nowStage, 0.0));
   g.cP();
 }

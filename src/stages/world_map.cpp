@@ -58,28 +58,18 @@ const StageButton kStageButtons[] = {
     {"mc_btn_st10_290", 10, finalBoss}, {"mc_btn_st11_292", 11, extraStage},
 };
 
-// A button clip that stops on its first frame and arms its `btn` there.
-void defineTripButton(platform::Library& lib, const std::string& className, const std::string& caption,
-                      std::function<void(GameRoot&)> onTap, int frames = 1) {
-  clips::definePicture(lib, className + "_btn", {Look::Shape::Rect, 0x2f8f5a, 40, 22, caption});
-  TimelineBuilder tl(className);
-  tl.frames(frames).child("btn", className + "_btn", 1, 1);
-  tl.frame(1, [onTap](Clip& self) {
-    self.stop();
-    clips::arm(self.child("btn"), [onTap](Clip& btn) {
-      if (GameRoot* g = clips::gameOf(btn)) onTap(*g);
-    });
-  });
-  lib.define(tl.build());
+TimelineBuilder tripButton(platform::Library& lib, const std::string& className, const std::string& caption,
+                           std::function<void(GameRoot&)> onTap) {
+  return clips::buttonClip(lib, className, {Look::Shape::Rect, 0x2f8f5a, 40, 22, caption}, clips::withGame(onTap));
 }
 
 void defineStageButtons(platform::Library& lib) {
   for (const StageButton& b : kStageButtons) {
     const std::int32_t stage = b.stage;
     const auto tap = b.tap;
-    defineTripButton(lib, b.className, std::to_string(stage), [stage, tap](GameRoot& g) {
-      if (mapWaits(g)) tap(g, stage);
-    });
+    lib.define(tripButton(lib, b.className, std::to_string(stage), [stage, tap](GameRoot& g) {
+                 if (mapWaits(g)) tap(g, stage);
+               }).build());
   }
 }
 
@@ -175,29 +165,22 @@ void defineMap(platform::Library& lib) {
 // map. The taxi plays its departure after the tap; the helicopter leaves at
 // its frame 2. Both answer only while the town shows.
 void defineTownTrips(platform::Library& lib) {
-  clips::definePicture(lib, "mc_btn_battle_360_btn", {Look::Shape::Rect, 0xd0a020, 60, 30, "Taxi"});
-  TimelineBuilder taxi("mc_btn_battle_360");
-  taxi.child("btn", "mc_btn_battle_360_btn", 1, 1)
-      .frame(1,
-             [](Clip& self) {
-               self.stop();
-               clips::arm(self.child("btn"), [](Clip& btn) {
-                 GameRoot* g = clips::gameOf(btn);
-                 if (g && g->townHp) g->fuelMinusT();
-               });
-             })
-      .frame(6, clips::call(&GameRoot::se_play_car_door))
+  TimelineBuilder taxi = clips::buttonClip(lib, "mc_btn_battle_360", {Look::Shape::Rect, 0xd0a020, 60, 30, "Taxi"},
+                                           clips::withGame([](GameRoot& g) {
+                                             if (g.townHp) g.fuelMinusT();
+                                           }));
+  taxi.frame(6, clips::call(&GameRoot::se_play_car_door))
       .frame(13, clips::call(&GameRoot::se_play_car_start))
       .frame(18, clips::call(&GameRoot::se_play_car))
       .frame(27, sc::stop());
   lib.define(taxi.build());
 
-  defineTripButton(
-      lib, "heriTown_337", "Map",
-      [](GameRoot& g) {
-        if (g.townHp) g.gotoAndPlay("town_go_map");
-      },
-      2);
+  lib.define(tripButton(lib, "heriTown_337", "Map",
+                        [](GameRoot& g) {
+                          if (g.townHp) g.gotoAndPlay("town_go_map");
+                        })
+                 .frames(2)
+                 .build());
 }
 
 }  // namespace

@@ -51,15 +51,11 @@ void defineShareButtons(platform::Library& lib, const char* cls, bool withPlay) 
   if (withPlay) tl.child("btnP", "btn_crea_btnP", 1, 7, 80, 0);
   tl.frame(7, [](Clip& self) {
     self.stop();
-    if (ClipRef p = self.child("btnP"); p && !p->hasListener(PointerEvent::Press)) {
-      ClipRef holder = self.ref();
-      p->on(PointerEvent::Press, [holder](Clip&) {
-        if (Clip* h = holder.get()) playParent(*h);
-      });
-    }
-    if (ClipRef t = self.child("btnT"); t && !t->hasListener(PointerEvent::Press)) {
-      t->on(PointerEvent::Press, [](Clip&) {});
-    }
+    ClipRef holder = self.ref();
+    clips::arm(self.child("btnP"), PointerEvent::Press, [holder](Clip&) {
+      if (Clip* h = holder.get()) playParent(*h);
+    });
+    clips::arm(self.child("btnT"), PointerEvent::Press, [](Clip&) {});
   });
   lib.define(tl.build());
 }

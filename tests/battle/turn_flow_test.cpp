@@ -26,6 +26,7 @@ TEST_F(TurnFlow, EndOfTheHerosAttacks) {
            Case{false, 10, 399, 100, 500, "gy2", "stay3", "atk"},  // 499 < 500: the fever chance
            Case{false, 10, 400, 100, 500, "fall", "jump", "end"},  // 500 is not below 500
            Case{false, 10, 0, 500, 500, "fall", "jump", "end"},    // fi at gy2Num never opens it
+           Case{false, 10, 999, 2147483647, 2147483647, "fall", "jump", "end"},  // nor a huge fi: the sum is whole
            Case{true, 0, 0, 0, 999, "end", "stay2", "end"},
            Case{true, 10, 0, 0, 1, "gy2", "stay3", "atk"},
            Case{true, 10, 999, 0, 500, "fall", "stay2", "end"},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/save_keys.h"
 #include "game_fixture.h"
@@ -225,6 +227,25 @@ TEST(SaveStore, EveryRoutineWritesItsKey) {
       EXPECT_TRUE(holdsType(row.type, g.disk(std::string(row.key)))) << r.name;
     }
   }
+}
+
+// A save routine whose name has no row is a slip in the key table: loud where
+// we build, a trace and an untouched store where players are.
+TEST(SaveStore, RoutineWithoutARowIsAProgrammingError) {
+  Game g;
+  g.startUp();
+#ifdef NDEBUG
+  std::vector<std::string> traces;
+  g.stage.setTraceSink([&](std::string_view t) { traces.emplace_back(t); });
+  const auto before = g.store().flushedImage();
+  g.root->saveStore().save(*g.root, "saveNoSuchKey");
+  ASSERT_EQ(traces.size(), 1u);
+  EXPECT_NE(traces[0].find("\"saveNoSuchKey\""), std::string::npos) << traces[0];
+  EXPECT_EQ(g.store().flushedImage(), before);
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(g.root->saveStore().save(*g.root, "saveNoSuchKey"), "no saved key has the save routine \"saveNoSuchKey\"");
+#endif
 }
 
 }  // namespace
