@@ -12,29 +12,23 @@ namespace zuvo::battle_anim {
 namespace {
 
 using G = GameRoot;
-using platform::Clip;
-using platform::Script;
 namespace sc = platform::scripts;
 
 constexpr Routine kHurtSounds[] = {&G::se_play_1, &G::se_play_2, &G::se_play_3,
                                    &G::se_play_4, &G::se_play_5, &G::se_play_6};
 
-Script withGame(void (*fn)(Clip&, GameRoot&)) {
-  return [fn](Clip& self) {
-    if (GameRoot* g = clips::gameOf(self)) fn(self, *g);
-  };
-}
+using clips::withGame;
 
 // The trip back to the town shows the background as the hero fell on it.
-void knockedOut(Clip&, GameRoot& g) {
+void knockedOut(GameRoot& g) {
   g.bgFrame = g.bg_b.find("bg.bg1").currentFrame();
   g.se_play_fever1();
 }
-void judged(Clip&, GameRoot& g) {
+void judged(GameRoot& g) {
   g.h_hp_judge = true;
   g.savenhp_h();
 }
-void carriedHome(Clip&, GameRoot& g) { g.gotoAndPlay("go_t0"); }
+void carriedHome(GameRoot& g) { g.gotoAndPlay("go_t0"); }
 
 void chip(HeroBuilder& b, int at) { b.at(at, &G::dmg_h_b).at(at, &G::add_d_b); }
 
@@ -43,9 +37,7 @@ void chip(HeroBuilder& b, int at) { b.at(at, &G::dmg_h_b).at(at, &G::add_d_b); }
 void stance(HeroBuilder& b, const char* label, int first, const char* held) {
   b.segment(label, first, 17)
       .at(1, &G::sec)
-      .at(4, [held](Clip& self) {
-        if (GameRoot* g = clips::gameOf(self)) g->h_df = held;
-      })
+      .at(4, withGame([held](GameRoot& g) { g.h_df = held; }))
       .at(7, &G::se_play_df3)
       .at(13, &G::h_df_r)
       .at(16, sc::gotoAndPlay("stay2"));

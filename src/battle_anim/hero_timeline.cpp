@@ -15,6 +15,7 @@ using platform::Look;
 using platform::Script;
 namespace sc = platform::scripts;
 using clips::call;
+using clips::withGame;
 
 HeroBuilder::HeroBuilder(std::string className, Look look) : tl_(std::move(className)) { tl_.look(std::move(look)); }
 
@@ -59,39 +60,32 @@ std::shared_ptr<const platform::Timeline> HeroBuilder::build() {
 }
 
 Script nextLabels(const char* punch, const char* kick) {
-  return [punch, kick](Clip& self) {
-    GameRoot* g = clips::gameOf(self);
-    if (!g) return;
-    g->atk_p = punch;
-    if (kick) g->atk_k = kick;
-  };
+  return withGame([punch, kick](GameRoot& g) {
+    g.atk_p = punch;
+    if (kick) g.atk_k = kick;
+  });
 }
 
 // The guarded hits test the knock-out themselves, always with "end_h".
 Script knockOutCheck() {
-  return [](Clip& self) {
-    GameRoot* g = clips::gameOf(self);
-    if (!g || !(g->nhp_h <= 0)) return;
+  return withGame([](GameRoot& g, Clip& self) {
+    if (!(g.nhp_h <= 0)) return;
     self.gotoAndPlay("end_h");
-    g->s_b.find("mc_e.e").stop();
-  };
+    g.s_b.find("mc_e.e").stop();
+  });
 }
 
 namespace {
 
-void turnStart(Clip& self) {
-  GameRoot* g = clips::gameOf(self);
-  if (!g) return;
-  g->combo_re();
-  g->stano = false;
-  g->atk_p = "p1";
-  g->atk_k = "k1";
+void turnStart(GameRoot& g, Clip& self) {
+  g.combo_re();
+  g.stano = false;
+  g.atk_p = "p1";
+  g.atk_k = "k1";
   self.gotoAndPlay("stay_1");
 }
 
-void barOut(Clip& self) {
-  if (GameRoot* g = clips::gameOf(self)) g->ehp.gotoAndPlay("end_hp2");
-}
+void barOut(GameRoot& g) { g.ehp.gotoAndPlay("end_hp2"); }
 
 // A charge stance: its two sounds once, then a loop after them.
 void chargeStance(HeroBuilder& b, const char* label, int first, const char* loop) {
@@ -107,7 +101,7 @@ void chargeStance(HeroBuilder& b, const char* label, int first, const char* loop
 void addEntryAndStances(HeroBuilder& b) {
   b.segment("st", 1, 28).at(0, &GameRoot::btn_off).at(21, &GameRoot::se_play_se13).at(27, sc::gotoAndPlay("stay"));
   b.segment("town", 29, 27)
-      .at(1, barOut)
+      .at(1, withGame(barOut))
       .at(1, &GameRoot::btn_off)
       .at(1, &GameRoot::se_play_car)
       .at(12, &GameRoot::se_play_onthecar)
@@ -122,7 +116,7 @@ void addEntryAndStances(HeroBuilder& b) {
   for (int step = 1; step <= 50; step += 7) b.at(step, &GameRoot::seRun);
   b.at(80, sc::stop());
 
-  b.segment("stay", 177, 2).at(1, turnStart);
+  b.segment("stay", 177, 2).at(1, withGame(turnStart));
   b.segment("stay_1", 179, 30).at(29, sc::gotoAndPlay("stay_1"));
   chargeStance(b, "btn_1", 209, "loop1");
   chargeStance(b, "btn_2", 235, "loop2");
