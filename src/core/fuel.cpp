@@ -47,13 +47,19 @@ void flyTo(GameRoot& g, const char* scene) {
 }
 
 // Units owed for the time since timeLf. Whole steps move timeLf on by just
-// those steps, so the part of a step already waited for is never lost; a
-// clock that went back counts afresh from now.
+// those steps, so the part of a step already waited for is never lost. A
+// clock set back credits nothing and keeps timeLf, so putting it right again
+// brings only the time that really passed; the countdown shows one step.
 void catchUp(GameRoot& g, bool onInvoke) {
-  g.timeNow = g.services().clock.nowMs();
-  g.timeDif = g.timeNow - g.timeLf;
-  if (!(g.timeDif >= 0)) {
+  const GameRoot::ClockReading r = g.readClock();
+  g.timeNow = r.now;
+  g.timeDif = g.timeNow - (r.back ? g.timeSeen : g.timeLf);
+  if (!std::isfinite(g.timeLf)) {
+    // A stamp that is no moment at all: the count starts now.
     g.getTimeLastfuel();
+    g.timeEx = GameRoot::supplyT;
+    if (!onInvoke) g.timerOn();
+  } else if (g.timeDif < 0) {
     g.timeEx = GameRoot::supplyT;
     if (!onInvoke) g.timerOn();
   } else if (g.timeDif > g.supplyMax) {
@@ -211,7 +217,16 @@ void GameRoot::fuelPlus() {
   savefuelNow();
   timeEx = supplyT;
   fuelIcon();
-  getTimeLastfuel();
+  if (readClock().back && std::isfinite(timeLf)) {
+    // The clock counted this step itself while the wall clock stands set
+    // back: the step is taken from timeLf, so a catch-up once the clock is
+    // put right counts only what is left.
+    timeLf = timeLf + supplyT;
+    timeSeen = std::max(timeSeen, timeLf);
+    savetimeLf();
+  } else {
+    getTimeLastfuel();
+  }
 }
 
 // ---- The tank -----------------------------------------------------------------------
@@ -223,8 +238,11 @@ void GameRoot::refuelAll() {
 
 void GameRoot::fuelCap() { fuelNow = std::clamp(fuelNow, 0, fuelMax); }
 
+// Never before the latest reading: a trip from a full tank with the clock set
+// back starts the count no earlier than the game has already seen.
 void GameRoot::getTimeLastfuel() {
-  timeLf = services().clock.nowMs();
+  readClock();
+  timeLf = timeSeen;
   savetimeLf();
 }
 

@@ -77,6 +77,15 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   // ---- 4. Time away and HP recovery -----------------------------------------
   bool appOff = false;
   double HpDe = kNaN, HpAc = kNaN, sthp = kNaN;
+  // The latest wall-clock reading the game has taken, saved with the time
+  // stamps: no stamp is set before it, so no time is counted twice.
+  double timeSeen = kNaN;
+  struct ClockReading {
+    double now;
+    bool back;  // the clock stands before timeSeen: it was set back
+  };
+  // Every reading that a time stamp or a time away is taken from goes through here.
+  ClockReading readClock();
   std::int32_t hph = 0;
   static constexpr std::int32_t supplyHp = 300000;
 

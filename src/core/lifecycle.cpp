@@ -44,8 +44,18 @@ void collect(Clip& button) {
 
 }  // namespace
 
+GameRoot::ClockReading GameRoot::readClock() {
+  const double now = services().clock.nowMs();
+  const bool back = now < timeSeen;
+  if (!back) timeSeen = now;
+  return {now, back};
+}
+
 void GameRoot::appDeactivateHandler() {
-  HpDe = services().clock.nowMs();
+  // With the clock set back the latest reading stands for the moment of
+  // leaving, so a time away never reaches back over time already counted.
+  readClock();
+  HpDe = timeSeen;
   appOff = true;
   saveappOff();
   saveHpDe();
@@ -69,9 +79,11 @@ void GameRoot::appActivateHandler() {
 }
 
 void GameRoot::appInvokeEventHandler() {
-  HpAc = services().clock.nowMs();
+  const ClockReading r = readClock();
+  HpAc = r.now;
   if (appOff) {
-    sthp = HpAc - HpDe;
+    // A clock set back measures from the latest reading: below zero, no offer.
+    sthp = HpAc - (r.back ? timeSeen : HpDe);
     if (townHp) startHph();
   }
   if (isEf && fuelNow < fuelMax) startRefuel();

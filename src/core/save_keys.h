@@ -35,9 +35,12 @@ struct SaveKey {
   platform::StoreValue def;
   // The second routine exists only for "s_robotHave".
   std::array<SaveRoutine, 2> routines;
+  // A key written in the same flush as this one: the time stamps take the
+  // latest reading with them.
+  std::string_view with = {};
 };
 
-// All 67 keys.
+// All 68 keys.
 std::span<const SaveKey> saveKeys();
 const SaveKey& saveKey(std::string_view key);
 

@@ -2,6 +2,7 @@
 #include "core/save_store.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -25,9 +26,10 @@ IntList ints(std::size_t n, std::int32_t v) { return IntList(n, v); }
 const std::vector<SaveKey> kKeys = {
   // Frame 2.
   {"s_appOff",         &GameRoot::appOff,         Flag,   false,       {R(saveappOff)}},
-  {"s_HpDe",           &GameRoot::HpDe,           Double, 0.0,         {R(saveHpDe)}},
+  {"s_HpDe",           &GameRoot::HpDe,           Double, 0.0,         {R(saveHpDe)}, "s_timeSeen"},
   {"s_fuelNow",        &GameRoot::fuelNow,        Int,    GameRoot::fuelMax, {R(savefuelNow)}},
-  {"s_timeLf",         &GameRoot::timeLf,         Double, 0.0,         {R(savetimeLf)}},
+  {"s_timeLf",         &GameRoot::timeLf,         Double, 0.0,         {R(savetimeLf)}, "s_timeSeen"},
+  {"s_timeSeen",       &GameRoot::timeSeen,       Double, 0.0,         {R(savetimeSeen)}},
   // Frame 7.
   {"s_tutorial",       &GameRoot::tutorialcheck,  Flag,   false,       {RW(saveTutorial, SetTrue)}},
   {"s_coin",           &GameRoot::coin,           Int,    2,           {R(saveCoin)}},
@@ -228,6 +230,7 @@ void SaveStore::save(GameRoot& root, std::string_view routine) {
           break;
       }
       store_.set(std::string(row.key), std::move(v));
+      if (!row.with.empty()) store_.set(std::string(row.with), fieldValue(root, saveKey(row.with)));
       flush(root);
       return;
     }
@@ -261,6 +264,13 @@ void GameRoot::loadLifecycleKeys() {
   if (appOff) saveStore_.take(*this, hpDe);
   saveStore_.load(*this, row("s_fuelNow"));
   saveStore_.load(*this, row("s_timeLf"));
+  saveStore_.load(*this, row("s_timeSeen"));
+  // A reading that is no number says nothing; and a save made before this
+  // key existed still knows its stamps were seen.
+  if (!std::isfinite(timeSeen)) timeSeen = 0;
+  for (double stamp : {timeLf, appOff ? HpDe : kNaN}) {
+    if (std::isfinite(stamp) && stamp > timeSeen) timeSeen = stamp;
+  }
 }
 
 void GameRoot::loadSavedFields() {

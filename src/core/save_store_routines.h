@@ -5,8 +5,9 @@
 // core/save_store.cpp names the key and the value each writes.
 // clang-format off
 #define ZUVO_SAVE_KEY_ROUTINES(X)                                                                            \
-  X(saveappOff) X(saveHpDe) X(savefuelNow) X(savetimeLf) X(saveTutorial) X(saveCoin) X(saveJem)              \
-  X(savePcar) X(savePtaxi) X(savef_shopL) X(saved_shopL) X(savel_shopL) X(savej_shopL) X(saveh_shopL)        \
+  X(saveappOff) X(saveHpDe) X(savefuelNow) X(savetimeLf) X(savetimeSeen) X(saveTutorial) X(saveCoin)         \
+  X(saveJem) X(savePcar) X(savePtaxi) X(savef_shopL) X(saved_shopL) X(savel_shopL) X(savej_shopL)            \
+  X(saveh_shopL)                                                                                             \
   X(savem_shopL) X(savemt1) X(savemt2) X(savemt3) X(savenowStage) X(savemaxStage) X(savenowItem)             \
   X(savegyNum) X(savegy2Num) X(savecritical) X(saveitemOn) X(saveitemDvd) X(savestamina) X(saverobotLv)      \
   X(saverobothaveTrue) X(saverobothaveFalse) X(savespPoss) X(saveskPoss) X(savedogP) X(savefood_p)           \

@@ -40,6 +40,8 @@ class ManualClock : public Clock, public Timers {
   void advanceBy(double ms);
   // Forward: as advanceBy. Backward: only the reading jumps back.
   void setTo(double ms);
+  // The wall clock set by hand, either way: no time passes, no timer fires.
+  void setReading(double ms) { wall_ = ms; }
 
   std::size_t runningTimers() const;
 

@@ -36,7 +36,7 @@ const OpeningCase kOpenings[] = {
     {"exactly five steps from empty", 0, 4505000, 0, 0, 4, "00:00", true, 3604000},
     {"exactly five steps from one", 1, 4505000, 0, 0, 5, "", false, 3604000},
     {"a day away fills the tank and no more", 0, 86400000, 0, 0, 5, "", false, 0},
-    {"clock set back an hour", 3, -3600000, 0, 0, 3, "15:01", true, -3600000},
+    {"clock set back an hour keeps timeLf", 3, -3600000, 0, 0, 3, "15:01", true, 0},
     {"two catch-ups ten minutes apart", 2, 1900000, 600000, 0, 4, "03:23", true, 1802000},
     {"the rest of a step carries to the next opening", 2, 1900000, 803001, 0, 5, "", false, 2703000},
 };
@@ -146,7 +146,7 @@ TEST(Fuel, InvokeCatchUp) {
       {"two whole steps", 1, 1900000, 3, true, 803000, -98000},
       {"whole steps fill the tank", 2, 3 * 901000.0 + 5, 5, false, 900995, -5},
       {"past five steps", 1, 4505001, 5, false, 901000, -4505001},
-      {"clock set back", 2, -3600000, 2, true, 901000, 0},
+      {"clock set back: nothing credited, timeLf kept", 2, -3600000, 2, true, 901000, 3600000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,6 +167,52 @@ TEST(Fuel, InvokeCatchUp) {
     }
     EXPECT_EQ(r.timeLf, invoke + c.wantTimeLf);
     EXPECT_EQ(g.diskNumber("s_fuelNow"), c.wantUnits);
+  }
+}
+
+// While the wall clock stands set back, what starts or moves the count is
+// stamped no earlier than the game has seen: putting the clock right again
+// brings only the minute that really passed.
+TEST(Fuel, StampsWhileTheClockIsSetBack) {
+  constexpr double kDay = 86400000;
+  const struct {
+    const char* name;
+    void (*road)(FuelGame&);
+    double rightAgainAt;  // from T0
+    int wantUnits;
+    double wantTimeLf;  // from T0
+  } cases[] = {
+      {"a trip from a full tank starts the count at the latest reading",
+       [](FuelGame& g) {
+         g.tankAt(5, T0 - 3600000);
+         g.root->appInvokeEventHandler();  // the game sees T0
+         g.si.clock.setReading(T0 - kDay);
+         g.root->fuelMinusT();
+         g.root->stop();
+       },
+       60000, 4, 0},
+      {"a unit the clock brings is one step on from timeLf",
+       [](FuelGame& g) {
+         g.tankAt(3, T0);
+         g.root->fuelIn();
+         g.si.clock.setReading(T0 - kDay);
+         g.si.clock.advanceBy(901000);
+         EXPECT_EQ(g.root->fuelNow, 4);
+         g.root->fuelOut();
+         g.ticks(12);
+       },
+       901000 + 60000, 4, 901000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FuelGame g;
+    c.road(g);
+    g.si.clock.setReading(T0 + c.rightAgainAt);
+    g.root->fuelIn();
+    EXPECT_EQ(g.root->fuelNow, c.wantUnits);
+    EXPECT_EQ(g.root->timeLf, T0 + c.wantTimeLf);
+    EXPECT_EQ(g.diskNumber("s_timeLf"), T0 + c.wantTimeLf);
+    EXPECT_GE(g.diskNumber("s_timeSeen"), g.diskNumber("s_timeLf")) << "the latest reading goes with the stamp";
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,108 @@ TEST(Lifecycle, InvokeCatchesUpFuelOnlyWhileTheClockRuns) {
   t.g.isEf = true;
   t.rg.si.lifecycle.fireInvoke();
   EXPECT_EQ(t.g.fuelNow, 4);
+}
+
+// ---- A wall clock set back and put right again ------------------------------------
+
+// Each launch reads what the one before left on the device.
+struct Launches {
+  platform::MemoryStore::Image disk;
+  std::unique_ptr<RunningGame> run;
+
+  GameRoot& g() { return run->g(); }
+  platform::ManualClock& clock() { return run->si.clock; }
+  // The launch's invoke comes after the first frame, as on the desktop.
+  void launch(double wall) {
+    run = std::make_unique<RunningGame>([this](platform::MemoryStore& s) {
+      for (const auto& [k, v] : disk) s.set(k, v);
+    });
+    clock().setTo(wall);
+    run->stage.tick();
+    run->si.lifecycle.fireInvoke();
+    ASSERT_TRUE(run->settle());
+  }
+  void quit() {
+    run->si.lifecycle.fireDeactivate();
+    disk = run->si.memoryStore.flushedImage();
+    run.reset();
+  }
+  void leave() { run->si.lifecycle.fireDeactivate(); }
+  void comeBack() {
+    run->si.lifecycle.fireActivate();
+    run->si.lifecycle.fireInvoke();
+  }
+};
+
+enum class Road { RestartAfter, RestartSetBack, StayAway, StaySetBack };
+
+struct ClockCase {
+  const char* name;
+  Road road;
+  double realMs;  // from leaving at kNow to the return, on a right clock
+  std::int32_t wantUnits;
+  std::int32_t wantOffer;
+};
+
+// Two units, the last counted five minutes before kNow, and 10 of 27 HP: the
+// player leaves the town at kNow. A clock set back a day and put right
+// again must give what the same real time gives on a right clock.
+TEST(ClockSetBack, GivesNoMoreThanTheRealTimeAway) {
+  constexpr double kDay = 86400000;
+  const ClockCase cases[] = {
+      {"a minute later, on a right clock", Road::RestartAfter, 60000, 2, 0},
+      {"a launch a day back, then a right one a minute later", Road::RestartSetBack, 60000, 2, 0},
+      {"away a minute, on a right clock", Road::StayAway, 60000, 2, 0},
+      {"back with the clock a day back, then away and right again a minute on", Road::StaySetBack, 60000, 2, 0},
+      {"forty minutes later, on a right clock", Road::RestartAfter, 2400000, 4, 19},
+      {"a launch a day back, then a right one forty minutes later", Road::RestartSetBack, 2400000, 4, 19},
+      {"away forty minutes, on a right clock", Road::StayAway, 2400000, 4, 19},
+      {"back with the clock a day back, then away and right again forty minutes on", Road::StaySetBack, 2400000, 4,
+       19},
+  };
+  for (const ClockCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Launches l;
+    l.disk = {{"s_tutorial", true},        {"s_p_car", 3},       {"s_fuelNow", 2},
+              {"s_timeLf", kNow - 300000}, {"s_nhp_h", 10.0}};
+    l.launch(kNow);
+    ASSERT_EQ(l.g().fuelNow, 2);
+    switch (c.road) {
+      case Road::RestartAfter:
+        l.quit();
+        l.launch(kNow + c.realMs);
+        break;
+      case Road::RestartSetBack:
+        l.quit();
+        l.launch(kNow - kDay + 30000);
+        EXPECT_EQ(l.g().hph, 0);
+        EXPECT_EQ(l.g().timeEx, GameRoot::supplyT) << "one step to count down";
+        EXPECT_EQ(l.g().timeLf, kNow - 300000) << "kept";
+        l.quit();
+        l.launch(kNow + c.realMs);
+        break;
+      case Road::StayAway:
+        l.leave();
+        l.clock().advanceBy(c.realMs);
+        l.comeBack();
+        break;
+      case Road::StaySetBack:
+        l.leave();
+        l.clock().setReading(kNow - kDay);
+        l.comeBack();
+        EXPECT_EQ(l.g().hph, 0);
+        l.clock().advanceBy(30000);
+        l.leave();
+        l.clock().setReading(kNow + 30000);
+        l.clock().advanceBy(c.realMs - 30000);
+        l.comeBack();
+        break;
+    }
+    EXPECT_EQ(l.g().hph, c.wantOffer);
+    EXPECT_EQ(static_cast<bool>(l.g().child("a_hph")), c.wantOffer > 0);
+    l.g().fuelIn();
+    EXPECT_EQ(l.g().fuelNow, c.wantUnits);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ TEST(SaveStore, FirstStartWritesEveryKeyWithItsDefault) {
   Game g;
   g.startUp();
   const auto& image = g.store().flushedImage();
-  EXPECT_EQ(image.size(), 67u);
-  EXPECT_EQ(saveKeys().size(), 67u);
+  EXPECT_EQ(image.size(), 68u);
+  EXPECT_EQ(saveKeys().size(), 68u);
 
   const std::vector<std::pair<std::string, StoreValue>> expected = {
       {"s_coin", 2},
@@ -41,6 +42,7 @@ TEST(SaveStore, FirstStartWritesEveryKeyWithItsDefault) {
       {"s_nowBgm", 2u},
       {"s_nhp_h", 27.0},
       {"s_HpDe", 0.0},
+      {"s_timeSeen", 0.0},
       {"s_tutorial", false},
       {"s_fdCt", IntList{30, 30, 30}},
       {"s_roomArr", IntList{1, 0, 0, 0, 0, 0, 0}},
@@ -120,7 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"OutOfRangeCharacterKept", {{"s_charaNum", -3}}, "charaNum", "-3", "s_charaNum", -3},
         StoredCase{"StoredHpKeptAboveMaximum", {{"s_nhp_h", 40.5}}, "nhp_h", "40.5", "s_nhp_h", 40.5},
         StoredCase{"TimeOfLeavingTakenOnceAway", {{"s_appOff", true}, {"s_HpDe", 1234.0}}, "HpDe", "1234",
-                   "s_HpDe", 1234.0}),
+                   "s_HpDe", 1234.0},
+        // The latest clock reading is never before a stamp it was saved with.
+        StoredCase{"LatestReadingOfASaveWithoutIt", {{"s_appOff", true}, {"s_HpDe", 9000.0}, {"s_timeLf", 5000.0}},
+                   "timeSeen", "9000", "s_timeSeen", 0.0},
+        StoredCase{"LatestReadingBeforeAStampIsRaised", {{"s_timeSeen", 1000.0}, {"s_timeLf", 5000.0}}, "timeSeen",
+                   "5000", "s_timeSeen", 1000.0},
+        StoredCase{"LatestReadingThatIsNoMoment",
+                   {{"s_timeSeen", std::numeric_limits<double>::infinity()}, {"s_timeLf", 5000.0}}, "timeSeen", "5000",
+                   "s_timeSeen", std::numeric_limits<double>::infinity()}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SaveStore, ChangedListElementReachesDiskWithAnyFlush) {

@@ -17,8 +17,8 @@ TEST(Startup, FirstLaunchWritesEveryKeyAndRestsUnderTheOpening) {
   EXPECT_EQ(g.child("op")->x, 240);
   EXPECT_FALSE(g.tutorialcheck);
   EXPECT_FALSE(g.townHp);
-  // 67 saved fields, every one on the device.
-  EXPECT_EQ(rg.si.memoryStore.flushedImage().size(), 67u);
+  // 68 saved fields, every one on the device.
+  EXPECT_EQ(rg.si.memoryStore.flushedImage().size(), 68u);
   EXPECT_EQ(rg.si.memoryStore.flushedImage().at("s_coin"), platform::StoreValue(2));
   EXPECT_EQ(g.fuelNow, GameRoot::fuelMax);
   EXPECT_EQ(g.supplyMax, 4505000);

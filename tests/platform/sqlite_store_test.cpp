@@ -2,9 +2,15 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cstdio>
 #include <cmath>
 #include <limits>
+#include <functional>
+#include <map>
 #include <random>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/sqlite/sqlite_store.h"
 #include "platform/store_value.h"
@@ -113,6 +119,16 @@ std::string foreignDatabase(const std::filesystem::path& p) {
   return readFile(p);
 }
 
+// A database that carries this game's marks, made by `sql`.
+std::string markedDatabase(const std::filesystem::path& p, const std::string& sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open(p.c_str(), &db);
+  const std::string all = "PRAGMA application_id=" + std::to_string(0x5A55564F) + "; PRAGMA user_version=1; " + sql;
+  EXPECT_EQ(sqlite3_exec(db, all.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+  return readFile(p);
+}
+
 TEST_F(SqliteStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
   const std::string valid = validStoreBytes(dir_ / "valid.db");
   ASSERT_GE(valid.size(), 5 * 4096u) << "the save should span several pages";
@@ -128,6 +144,14 @@ TEST_F(SqliteStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
       {"truncated to one page", valid.substr(0, 4096)},
       {"header cut off", valid.substr(100)},
       {"a database of something else", foreignDatabase(dir_ / "foreign.db")},
+      // Our marks on a layout that reads but takes no save.
+      {"a view named store", markedDatabase(dir_ / "view.db",
+                                            "CREATE TABLE t(key TEXT, type INTEGER, value);"
+                                            "INSERT INTO t VALUES('s_coin', 2, 40);"
+                                            "CREATE VIEW store AS SELECT key, type, value FROM t;")},
+      {"a store table without its key", markedDatabase(dir_ / "nokey.db",
+                                                       "CREATE TABLE store(key TEXT, type INTEGER, value);"
+                                                       "INSERT INTO store VALUES('s_coin', 2, 40);")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,6 +180,59 @@ TEST_F(SqliteStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_FALSE(again.movedAside());
     EXPECT_EQ(again.get("s_coin"), StoreValue{std::int32_t{2}});
   }
+}
+
+// Another database in write-ahead mode, left with its log and index beside it.
+struct ForeignLog {
+  std::string wal, shm;
+};
+ForeignLog foreignLog(const std::filesystem::path& p) {
+  sqlite3* db = nullptr;
+  sqlite3_open(p.c_str(), &db);
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE notes(id INTEGER, body TEXT);", nullptr, nullptr, nullptr);
+  for (int i = 0; i < 20; ++i) {
+    sqlite3_exec(db, "INSERT INTO notes VALUES(1, hex(randomblob(500)));", nullptr, nullptr, nullptr);
+  }
+  auto wal = p, shm = p;
+  wal += "-wal";
+  shm += "-shm";
+  ForeignLog out{readFile(wal), readFile(shm)};
+  sqlite3_close(db);
+  return out;
+}
+
+// A log is read with its file: whatever the pair turns out to be, what is set
+// aside is the pair as it was found, and nothing was folded into the file.
+TEST_F(SqliteStoreTest, AForeignLogBesideAGoodStoreIsSetAsideWithItUntouched) {
+  const std::string good = validStoreBytes(db_);
+  const ForeignLog foreign = foreignLog(dir_ / "other.db");
+  ASSERT_FALSE(foreign.wal.empty());
+  auto side = [&](const std::filesystem::path& p, const char* s) {
+    auto q = p;
+    q += s;
+    return q;
+  };
+  writeFile(side(db_, "-wal"), foreign.wal);
+  writeFile(side(db_, "-shm"), foreign.shm);
+
+  ::testing::internal::CaptureStderr();
+  std::optional<SqliteStore> store(std::in_place, db_);
+  ::testing::internal::GetCapturedStderr();
+  const auto aside = side(db_, ".corrupt-1");
+  ASSERT_EQ(store->movedAside(), aside);
+  EXPECT_TRUE(readFile(aside) == good) << "the store is set aside as it was found";
+  EXPECT_TRUE(readFile(side(aside, "-wal")) == foreign.wal);
+  EXPECT_TRUE(readFile(side(aside, "-shm")) == foreign.shm);
+  EXPECT_TRUE(store->persistent());
+  EXPECT_TRUE(store->keys().empty());
+  store.reset();
+
+  // The pair set aside still reads as it did: the store with the foreign log.
+  auto copy = dir_ / "copy.db";
+  writeFile(copy, good);
+  SqliteStore alone(copy);
+  EXPECT_FALSE(alone.movedAside()) << "without the foreign log the store set aside is whole";
+  EXPECT_EQ(alone.keys().size(), 67u + 40u);
 }
 
 TEST_F(SqliteStoreTest, EachDamagedFileKeepsItsOwnCopy) {
@@ -241,6 +318,124 @@ TEST_F(SqliteStoreTest, AFileThatCannotBeReachedIsLeftAloneAndFlushesFail) {
   store.set("s_coin", std::int32_t{1});
   EXPECT_THROW(store.flush(), StoreError);
   EXPECT_EQ(store.get("s_coin"), StoreValue{std::int32_t{1}}) << "the run goes on from memory";
+}
+
+// Runs `check` as a player would: root writes whatever the permissions say,
+// so under root it runs in a child process as nobody. Returns its report.
+std::string asPlayer(const std::function<std::string()>& check) {
+  if (::geteuid() != 0) return check();
+  int fds[2];
+  if (::pipe(fds) != 0) return "no pipe";
+  std::fflush(nullptr);
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(5);
+    std::string out = check();
+    if (::write(fds[1], out.data(), out.size()) != static_cast<ssize_t>(out.size())) _exit(4);
+    _exit(0);
+  }
+  ::close(fds[1]);
+  std::string out;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out += " [the player's run stopped with " + std::to_string(status) + "]";
+  return out;
+}
+
+// What a player's run finds in the store at `db`: one line per fact.
+std::string playerReport(const std::filesystem::path& db) {
+  ::testing::internal::CaptureStderr();
+  SqliteStore store(db);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  std::string out = "coin " + (store.get("s_coin") ? storeValueText(*store.get("s_coin")) : "missing") + "\n";
+  out += "keys " + std::to_string(store.keys().size()) + "\n";
+  out += std::string("moved aside ") + (store.movedAside() ? "yes" : "no") + "\n";
+  store.set("s_coin", std::int32_t{99});
+  try {
+    store.flush();
+    out += "flush kept\n";
+  } catch (const StoreError& e) {
+    out += std::string("flush failed: ") + e.what() + "\n";
+  }
+  out += "not saved: " + store.notSaved().value_or("-") + "\n";
+  return out + "stderr: " + err;
+}
+
+// A run left its last saves in the log: killed before it could fold them in.
+void saveAndDie(const std::filesystem::path& db, std::int32_t coin) {
+  std::fflush(nullptr);
+  pid_t child = ::fork();
+  if (child == 0) {
+    SqliteStore store(db);
+    store.set("s_coin", coin);
+    store.flush();
+    _exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+}
+
+// The player's progress is shown and played; the run says it keeps nothing,
+// and the files stay exactly as they were.
+TEST_F(SqliteStoreTest, AStoreThatCannotBeWrittenIsReadAndLeftAsItIs) {
+  namespace fs = std::filesystem;
+  using P = fs::perms;
+  struct Case {
+    const char* name;
+    P file, folder;
+    bool logLeft;
+    const char* coin;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"a read-only file", P::owner_read | P::group_read | P::others_read, P::all, false, "7",
+       "the save file is read-only"},
+      {"a read-only folder", P::all, P::owner_read | P::owner_exec | P::group_read | P::group_exec |
+                                          P::others_read | P::others_exec,
+       false, "7", "the save folder is read-only"},
+      {"a read-only file with its log", P::owner_read | P::group_read | P::others_read, P::all, true, "8",
+       "the save file is read-only"},
+      {"a read-only folder with its log", P::all, P::owner_read | P::owner_exec | P::group_read | P::group_exec |
+                                                      P::others_read | P::others_exec,
+       true, "8", "the save folder is read-only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir_ / "saves";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path db = folder / "my_data.db";
+    {
+      SqliteStore store(db);
+      for (auto& [k, v] : testing::gameLikeSave(3)) store.set(k, v);
+      store.set("s_coin", std::int32_t{7});
+      store.flush();
+    }
+    if (c.logLeft) saveAndDie(db, 8);
+    std::map<fs::path, std::string> before;
+    for (const auto& e : fs::directory_iterator(folder)) before[e.path()] = readFile(e.path());
+    ASSERT_EQ(before.count(db.string() + "-wal"), c.logLeft ? 1u : 0u);
+    fs::permissions(db, c.file);
+    fs::permissions(folder, c.folder);
+
+    const std::string report = asPlayer([&] { return playerReport(db); });
+
+    fs::permissions(folder, P::all);
+    fs::permissions(db, P::owner_read | P::owner_write);
+    EXPECT_NE(report.find(std::string("coin ") + c.coin + "\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("keys 68\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("moved aside no\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("flush failed"), std::string::npos) << report;
+    EXPECT_NE(report.find(std::string("not saved: ") + c.why), std::string::npos) << report;
+    EXPECT_NE(report.find("nothing of this run will be saved"), std::string::npos) << report;
+    std::map<fs::path, std::string> after;
+    for (const auto& e : fs::directory_iterator(folder)) after[e.path()] = readFile(e.path());
+    EXPECT_TRUE(after == before) << "the files are left exactly as they were";
+  }
 }
 
 TEST(SqliteStorePath, FollowsTheUsersDataFolder) {

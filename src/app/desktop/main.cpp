@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/desktop/options.h"
+#include "app/desktop/title.h"
 #include "app/sim/sim_root.h"
 #include "platform/host.h"
 #include "platform/sdl/desktop_services.h"
@@ -35,6 +37,22 @@ constexpr int kWindowH = 640;
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // While frozen (frame rate 0) the window still redraws now and then.
 constexpr double kIdleRedrawMs = 100;
+
+// Set by SIGTERM or SIGINT: the program leaves as closing the window does.
+volatile std::sig_atomic_t terminated = 0;
+
+void onTerminate(int) { terminated = 1; }
+
+// Before anything else: a termination that comes while the window or the
+// store is still opening is then handled like a later one. SDL leaves a
+// handler it finds in place.
+void catchTermination() {
+  struct sigaction sa {};
+  sa.sa_handler = onTerminate;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr);
+}
 
 double steadyMs() {
   using namespace std::chrono;
@@ -94,6 +112,7 @@ int run(const Options& opts) {
   DesktopLinks links;
   MixerSound sound;
   SqliteStore store(opts.store.empty() ? SqliteStore::defaultPath() : std::filesystem::path(opts.store));
+  SDL_SetWindowTitle(sdl.window, windowTitle(store).c_str());
   UnsupportedPurchases purchases;
   Services services{clock, timers, random, lifecycle, system, network, links, sound, store, purchases};
 
@@ -124,14 +143,17 @@ int run(const Options& opts) {
   auto pump = [&] {
     SDL_Event e;
     while (SDL_PollEvent(&e)) router.handle(e);
-    if (lifecycle.exitRequests() > 0) router.exitRequested();
+    if (lifecycle.exitRequests() > 0 || terminated) router.exitRequested();
   };
+  // The first frame attaches the game's listeners: only after it does leaving
+  // reach the game, so it comes before any event is handled.
+  frame();
 
   if (shot) {
-    for (int i = 0; i < opts.frames && !router.closed(); ++i) {
-      pump();
-      frame();
+    for (int i = 1; i <= opts.frames && !router.closed(); ++i) {
+      if (i > 1) frame();
       timers.poll();
+      pump();
     }
     renderer.draw(stage);
     auto pic = renderer.capture();
@@ -170,6 +192,7 @@ int run(const Options& opts) {
 }  // namespace zuvo::desktop
 
 int main(int argc, char** argv) {
+  zuvo::desktop::catchTermination();
   std::vector<std::string> args(argv + 1, argv + argc);
   auto parsed = zuvo::desktop::parseOptions(args);
   if (!parsed.options) {

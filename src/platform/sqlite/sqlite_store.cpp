@@ -3,10 +3,13 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <limits>
+
+#include <unistd.h>
 
 #include "platform/store_value.h"
 
@@ -118,12 +121,17 @@ SqliteStore::SqliteStore(std::filesystem::path path) : path_(std::move(path)) {
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
 
   std::string why;
-  Opened r = open(why);
+  Opened r = openFound(why);
   if (r == Opened::Damaged) {
     moveAside(why);
-    if (movedAside_) r = open(why);
+    if (movedAside_) r = openFound(why);
   }
-  if (r != Opened::Ok) {
+  if (r == Opened::ReadOnly) {
+    notSaved_ = why;
+    tell("the save store " + path_.string() + " cannot be written: " + why +
+         "; its progress is loaded, but nothing of this run will be saved");
+  } else if (r != Opened::Ok) {
+    notSaved_ = "the save file cannot be used (" + why + ")";
     tell("the save store " + path_.string() + " cannot be used (" + why +
          "); the game runs from defaults and this run's progress will not be kept");
   }
@@ -134,14 +142,85 @@ SqliteStore::~SqliteStore() { close(); }
 void SqliteStore::close() {
   sqlite3_finalize(upsert_);
   upsert_ = nullptr;
-  // The last connection to close folds the log into the file and removes it.
+  // The last connection to close folds the log into the file and removes it,
+  // unless the open found the file wanting (see open).
   sqlite3_close(db_);
   db_ = nullptr;
 }
 
-SqliteStore::Opened SqliteStore::open(std::string& why) {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path beside(const fs::path& p, const char* suffix) {
+  fs::path q = p;
+  q += suffix;
+  return q;
+}
+
+// Why a file that is there cannot be written, or the folder that must take
+// its log beside it; nothing when both can.
+std::optional<std::string> cannotWrite(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return std::nullopt;
+  if (::access(path.c_str(), W_OK) != 0) return "the save file is read-only (" + std::string(std::strerror(errno)) + ")";
+  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (::access(dir.c_str(), W_OK) != 0) {
+    return "the save folder is read-only (" + std::string(std::strerror(errno)) + ")";
+  }
+  return std::nullopt;
+}
+
+// The path as a file: URI, for the open flags only a URI can carry.
+std::string fileUri(const fs::path& p, const char* query) {
+  std::string out = "file:";
+  for (char c : p.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      constexpr char hex[] = "0123456789ABCDEF";
+      out += '%';
+      out += hex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+      out += hex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  return out + "?" + query;
+}
+
+}  // namespace
+
+SqliteStore::Opened SqliteStore::openFound(std::string& why) {
+  auto readOnly = cannotWrite(path_);
+  if (!readOnly) return open(path_, Mode::Write, why);
+  // Read without writing a byte beside it. With no log the file is all there
+  // is, read as a frozen file. A log left by a run cut off holds its last
+  // saves, and reading it needs an index made beside it: the pair is read
+  // from a private copy instead.
+  std::string detail;
+  Opened r = Opened::Unreachable;
+  if (fs::exists(beside(path_, "-wal"))) {
+    std::error_code ec;
+    std::string folder = (fs::temp_directory_path(ec) / "zuvo-store-XXXXXX").string();
+    if (!ec && ::mkdtemp(folder.data())) {
+      const fs::path file = fs::path(folder) / "my_data.db";
+      if (fs::copy_file(path_, file, ec) && fs::copy_file(beside(path_, "-wal"), beside(file, "-wal"), ec)) {
+        r = open(file, Mode::Read, detail);
+      }
+      fs::remove_all(folder, ec);
+    }
+    if (r == Opened::Unreachable) *readOnly += ", and the newest saves in its log cannot be read";
+  }
+  if (r == Opened::Unreachable) r = open(path_, Mode::Frozen, detail);
+  why = r == Opened::ReadOnly ? *readOnly : detail;
+  return r;
+}
+
+SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file, Mode mode, std::string& why) {
   values_.clear();
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const bool write = mode == Mode::Write;
+  const std::string name = write ? file.string() : fileUri(file, mode == Mode::Read ? "mode=ro" : "immutable=1");
+  const int flags = write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   auto failed = [&](int code) {
     why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     close();
@@ -155,9 +234,13 @@ SqliteStore::Opened SqliteStore::open(std::string& why) {
     return Opened::Damaged;
   };
   if (rc != SQLITE_OK) return failed(rc);
+  // A file found wanting is set aside as it was found: closing must not fold
+  // a log (perhaps another database's) into it. Once the file has shown
+  // itself to be a sound store, closing folds its own log in again.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   // One game at a time owns its store: held for the life of the store, the
   // lock also spares every flush its lock and unlock calls.
-  if ((rc = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
+  if (write && (rc = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
     return failed(rc);
 
   auto intPragma = [&](const char* sql, int& out) {
@@ -187,6 +270,9 @@ SqliteStore::Opened SqliteStore::open(std::string& why) {
     sqlite3_finalize(st);
     return code;
   };
+  const char* const upsert =
+      "INSERT INTO store(key, type, value) VALUES(?1, ?2, ?3)"
+      " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
   // Nothing is written to the file before it has shown itself to be ours.
   int appId = 0, format = 0, objects = 0;
@@ -221,6 +307,19 @@ SqliteStore::Opened SqliteStore::open(std::string& why) {
     }
     sqlite3_finalize(rows);
     if (rc != SQLITE_DONE) return failed(rc);
+
+    // A layout that reads but cannot take a save (a view, a table without
+    // its key) would drop every save of every run: it is no store of ours.
+    rc = sqlite3_prepare_v2(db_, upsert, -1, &upsert_, nullptr);
+    if (rc != SQLITE_OK) {
+      std::string msg = sqlite3_errmsg(db_);
+      return damagedCode(rc) || (rc & 0xff) == SQLITE_ERROR ? damaged("unexpected layout: " + msg) : failed(rc);
+    }
+  }
+  if (!write) {
+    // Everything is in memory; the file is left as it was.
+    close();
+    return Opened::ReadOnly;
   }
 
   // Write-ahead log with a full sync at every commit: a flush is one append
@@ -228,8 +327,8 @@ SqliteStore::Opened SqliteStore::open(std::string& why) {
   // journal, sync twice and delete it. A commit is on the disk when the flush
   // returns; one cut off by a crash is dropped on the next open, so the file
   // always holds a whole flush.
-  std::string mode;
-  if ((rc = textPragma("PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) return failed(rc);
+  std::string journal;
+  if ((rc = textPragma("PRAGMA journal_mode=WAL", journal)) != SQLITE_OK) return failed(rc);
   if ((rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
 
   if (fresh) {
@@ -238,12 +337,9 @@ SqliteStore::Opened SqliteStore::open(std::string& why) {
                                "; CREATE TABLE store(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
                                " WITHOUT ROWID; COMMIT;";
     if ((rc = sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
+    if ((rc = sqlite3_prepare_v2(db_, upsert, -1, &upsert_, nullptr)) != SQLITE_OK) return failed(rc);
   }
-
-  rc = sqlite3_prepare_v2(db_, "INSERT INTO store(key, type, value) VALUES(?1, ?2, ?3)"
-                          " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value", -1, &upsert_,
-                          nullptr);
-  if (rc != SQLITE_OK) return failed(rc);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return Opened::Ok;
 }
 
@@ -295,7 +391,7 @@ void SqliteStore::set(const std::string& key, StoreValue value) {
 }
 
 void SqliteStore::flush() {
-  if (!db_) throw StoreError("the save store " + path_.string() + " is not open");
+  if (!db_) throw StoreError("the save store " + path_.string() + " is not open: " + notSaved_.value_or("closed"));
   // The file already holds every key that has not changed since the last
   // flush, so writing the changed ones leaves it holding all of them.
   if (dirty_.empty()) return;

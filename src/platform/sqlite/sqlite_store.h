@@ -20,8 +20,10 @@ class SqliteStore : public KeyValueStore {
   // Opens the file at `path`, creating it and its folder when missing. A file
   // that is damaged or not a store of this game is moved aside (never deleted)
   // and the store starts empty, so the game loads its defaults. A file that
-  // cannot be reached at all (no permission, a lock) is left alone: the store
-  // then starts empty and every flush fails. Both are told on stderr.
+  // can be read but not written (nor its folder) is read and left as it is:
+  // the store holds its progress, and every flush fails. A file that cannot
+  // be reached at all (a lock) is left alone: the store then starts empty and
+  // every flush fails. Each is told on stderr.
   explicit SqliteStore(std::filesystem::path path);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
@@ -36,14 +38,21 @@ class SqliteStore : public KeyValueStore {
   // Where a damaged file went when this store opened.
   const std::optional<std::filesystem::path>& movedAside() const { return movedAside_; }
   bool persistent() const { return db_ != nullptr; }
+  // Why nothing of this run reaches the file, in a player's words; nothing
+  // while saves are kept.
+  const std::optional<std::string>& notSaved() const { return notSaved_; }
 
   // $XDG_DATA_HOME/zuvo/my_data.db, else ~/.local/share/zuvo/my_data.db.
   static std::filesystem::path defaultPath();
   static std::filesystem::path defaultPath(const char* xdgDataHome, const char* home);
 
  private:
-  enum class Opened { Ok, Damaged, Unreachable };
-  Opened open(std::string& why);
+  enum class Opened { Ok, ReadOnly, Damaged, Unreachable };
+  // Write: the store as it is used. Read and Frozen only read, the second
+  // ignoring any log beside the file.
+  enum class Mode { Write, Read, Frozen };
+  Opened openFound(std::string& why);
+  Opened open(const std::filesystem::path& file, Mode mode, std::string& why);
   void close();
   void moveAside(const std::string& why);
 
@@ -53,6 +62,7 @@ class SqliteStore : public KeyValueStore {
   std::map<std::string, StoreValue> values_;
   std::set<std::string> dirty_;  // set since the last successful flush
   std::optional<std::filesystem::path> movedAside_;
+  std::optional<std::string> notSaved_;
 };
 
 }  // namespace zuvo::platform
