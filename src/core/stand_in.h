@@ -29,7 +29,7 @@ struct StandIn {
 // Frame 1 stops, and so does the last frame of every labelled stretch.
 inline std::shared_ptr<const platform::Timeline> buildStandIn(const StandIn& s) {
   platform::TimelineBuilder tl(s.className);
-  tl.frames(s.frames).look(s.look);
+  tl.frames(s.frames).look(s.look).standIn();
   std::vector<int> stops{1};
   for (std::size_t i = 0; i < s.labels.size(); ++i) {
     tl.label(s.labels[i].first, s.labels[i].second);

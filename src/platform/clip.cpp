@@ -81,6 +81,11 @@ TimelineBuilder& TimelineBuilder::look(Look l) {
   return *this;
 }
 
+TimelineBuilder& TimelineBuilder::standIn() {
+  tl_.standIn = true;
+  return *this;
+}
+
 std::shared_ptr<const Timeline> TimelineBuilder::build() {
   if (tl_.frames < minFrames_) {
     if (tl_.frames > 1) throw std::logic_error(tl_.className + ": content past the last frame");
@@ -151,9 +156,11 @@ void Clip::play() {
 
 void Clip::stop() { playing_ = false; }
 
+std::string Clip::standInNote() const { return timeline_->standIn ? " (a stand-in)" : ""; }
+
 int Clip::resolve(std::string_view label) const {
   int f = timeline_->frameOf(label);
-  if (f == 0 && stage_->tracing()) stage_->trace(path() + ": no label \"" + std::string(label) + "\"");
+  if (f == 0 && stage_->tracing()) stage_->trace(path() + ": no label \"" + std::string(label) + "\"" + standInNote());
   return f;
 }
 
@@ -180,7 +187,7 @@ void Clip::goTo(int frame, bool play) {
     return;
   }
   if (frame < 1 || frame > totalFrames()) {
-    stage_->trace(path() + ": no frame " + std::to_string(frame));
+    stage_->trace(path() + ": no frame " + std::to_string(frame) + standInNote());
     return;
   }
   // The play state is set first, so a stop in the destination's script wins.
@@ -318,7 +325,7 @@ ClipRef Clip::child(std::string_view name) const {
   for (const auto& c : children_) {
     if (c->name_ == name) return ClipRef(c);
   }
-  if (stage_->tracing()) stage_->trace(path() + ": no child \"" + std::string(name) + "\"");
+  if (stage_->tracing()) stage_->trace(path() + ": no child \"" + std::string(name) + "\"" + standInNote());
   return {};
 }
 

@@ -55,6 +55,9 @@ struct Timeline {
   std::unordered_map<std::string, int> labels;         // label -> frame
   std::vector<std::pair<int, std::string>> labelOrder;  // by frame, for the current label
   std::vector<Placement> children;
+  // A placeholder for a feature not built yet: what it lacks is expected, and
+  // its traces say so.
+  bool standIn = false;
 
   int frameOf(std::string_view label) const;  // 0 when there is no such label
   // The label at or before `frame`, or empty.
@@ -82,6 +85,7 @@ class TimelineBuilder {
   TimelineBuilder& frame(int frame, Script script);
   TimelineBuilder& child(std::string name, std::string className, int first, int last, double x = 0, double y = 0);
   TimelineBuilder& look(Look l);
+  TimelineBuilder& standIn();
 
   // Throws std::logic_error for a second script on one frame, a duplicate
   // label, or anything placed outside the timeline.
@@ -199,6 +203,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void showFrame(int frame);
   void goTo(int frame, bool play);
   int resolve(std::string_view label) const;
+  // " (a stand-in)" on the traces of a placeholder clip, else nothing.
+  std::string standInNote() const;
   void syncChildren(int oldFrame, int newFrame);
   std::shared_ptr<Clip> makePlaced(std::size_t index);
   void insertChild(std::shared_ptr<Clip> child);

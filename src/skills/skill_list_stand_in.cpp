@@ -10,7 +10,7 @@ void defineSkillListStandIn(platform::Library& lib) {
   namespace sc = platform::scripts;
   const platform::Script rollUp = clips::removeSelf();
   platform::TimelineBuilder tl("s1");
-  tl.frames(70).look({platform::Look::Shape::Frame, 0xE8D8B0, 300, 260, "Skills", false});
+  tl.standIn().frames(70).look({platform::Look::Shape::Frame, 0xE8D8B0, 300, 260, "Skills", false});
   tl.label("m1", 7).label("m2", 8).label("go_st", 23).label("m3", 35).label("go_st2", 46);
   tl.frame(7, sc::stop()).frame(22, sc::stop()).frame(34, rollUp).frame(45, sc::gotoAndStop("m1")).frame(70, rollUp);
   tl.child("btn_st", "btn_skill_menu_st_1185", 1, 7, 240, 10);

@@ -123,10 +123,14 @@ void defineScroller(platform::Library& lib) {
   lib.define(tl.build());
 
   // "st1".."st11": a block of frames per stage, each with the stage's sky.
+  // The picture is made at start-up, before the store is read, and rests on
+  // frame 1 until setBg picks the stage: a sky made then would pick no stage
+  // and stay so for a first fight on stage 1.
   TimelineBuilder pic("bg_battle_picture");
   pic.look({Look::Shape::None, 0x406080, 480, 200, "", true});
+  pic.frame(1, sc::stop());
   for (int s = 1; s <= kStages; ++s) {
-    const int first = 1 + (s - 1) * kPictureFrames;
+    const int first = 2 + (s - 1) * kPictureFrames;
     pic.segment("st" + std::to_string(s), first, kPictureFrames).at(0, sc::stop());
     pic.child("sky", "bg_sky_201", first, first + kPictureFrames - 1);
   }

@@ -77,7 +77,9 @@ void defineStageButtons(platform::Library& lib) {
 // 1 to m up to stage 9, and stages 10 and 11 (each with its robot check)
 // from m = 10 on. The layer comes fresh with every frame of the map picture
 // and turns to the frame of the current maxStage, so the picture offers the
-// open stages on its resting frame "st" as on the frame setMap chose.
+// open stages on its resting frame "st" as on the frame setMap chose. The
+// picture's frame 1, where it rests from start-up until the map first shows,
+// has no layer: one made there would read maxStage before the store is read.
 void definePicture(platform::Library& lib) {
   TimelineBuilder layer("mapStageButtons");
   layer.frame(1, [](Clip& self) {
@@ -99,10 +101,11 @@ void definePicture(platform::Library& lib) {
   lib.define(marker.build());
 
   TimelineBuilder pic("mapPicture");
-  pic.look({Look::Shape::Frame, 0x2a5a3a, 460, 240, "", true}).segment("st", 1, 1).at(0, sc::stop());
-  for (int m = 1; m <= kPictureStages; ++m) pic.segment("st" + std::to_string(m), 1 + m, 1).at(0, sc::stop());
-  for (int f = 1; f <= last; ++f) pic.child("stages", "mapStageButtons", f, f);
-  pic.child("heri", "mapHeriMarker", 1, last, 20, 60);
+  pic.look({Look::Shape::Frame, 0x2a5a3a, 460, 240, "", true}).frame(1, sc::stop()).segment("st", 2, 1).at(0, sc::stop());
+  for (int m = 1; m <= kPictureStages; ++m) pic.segment("st" + std::to_string(m), 2 + m, 1).at(0, sc::stop());
+  const int lastPicture = 2 + kPictureStages;
+  for (int f = 2; f <= lastPicture; ++f) pic.child("stages", "mapStageButtons", f, f);
+  pic.child("heri", "mapHeriMarker", 1, lastPicture, 20, 60);
   lib.define(pic.build());
 }
 

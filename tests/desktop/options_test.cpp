@@ -8,13 +8,14 @@ namespace {
 
 TEST(Options, AFullCommandLineIsRead) {
   auto p = parseOptions({"--store", "/tmp/s.db", "--lang", "zh-TW", "--fps", "30", "--screenshot", "o.png", "--frames",
-                         "120"});
+                         "120", "--script", "town.sim"});
   ASSERT_TRUE(p.options) << p.error;
   EXPECT_EQ(p.options->store, "/tmp/s.db");
   EXPECT_EQ(p.options->language, "zh-TW");
   EXPECT_EQ(p.options->fps, 30);
   EXPECT_EQ(p.options->screenshot, "o.png");
   EXPECT_EQ(p.options->frames, 120);
+  EXPECT_EQ(p.options->script, "town.sim");
 
   auto none = parseOptions({});
   ASSERT_TRUE(none.options);
@@ -42,6 +43,7 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
       {{"--lang", "en_US"}, "--lang"},
       {{"--lang", "-en"}, "--lang"},
       {{"--store", ""}, "--store"},
+      {{"--script", ""}, "--script"},
       {{"--fps", "20", "--fps", "30"}, "twice"},
   };
   for (const auto& c : cases) {

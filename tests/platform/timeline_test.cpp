@@ -224,6 +224,32 @@ TEST_F(RuntimeTest, MissingTargetsAreTracedNoOps) {
   }
 }
 
+// A miss names the clip and what it lacks; a stand-in's miss says it is one,
+// so a reader tells a fault from a feature not built yet.
+TEST_F(RuntimeTest, TracesNameTheMissAndMarkAStandIn) {
+  defineMarked("leaf", 2);
+  lib.define(TimelineBuilder("placeholder").standIn().frames(2).build());
+  lib.define(TimelineBuilder("st").child("real", "leaf", 1, 1).child("fake", "placeholder", 1, 1).build());
+  start("st");
+  struct Case {
+    std::function<void()> act;
+    const char* trace;
+  };
+  const Case cases[] = {
+      {[&] { stage.find("real").gotoAndPlay("run"); }, "real: no label \"run\""},
+      {[&] { stage.find("real").gotoAndStop(3); }, "real: no frame 3"},
+      {[&] { stage.find("real.navi"); }, "real: no child \"navi\""},
+      {[&] { stage.find("fake").gotoAndPlay("run"); }, "fake: no label \"run\" (a stand-in)"},
+      {[&] { stage.find("fake").gotoAndStop(3); }, "fake: no frame 3 (a stand-in)"},
+      {[&] { stage.find("fake.navi"); }, "fake: no child \"navi\" (a stand-in)"},
+  };
+  for (const auto& c : cases) {
+    traces.clear();
+    c.act();
+    EXPECT_EQ(traces, std::vector<std::string>{c.trace});
+  }
+}
+
 TEST_F(RuntimeTest, PathsResolveAtEachUse) {
   defineMarked("leaf", 2);
   lib.define(TimelineBuilder("holder").frames(4).child("e", "leaf", 2, 2).child("e", "leaf", 4, 4).build());

@@ -5,21 +5,23 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/desktop/options.h"
 #include "app/desktop/title.h"
+#include "app/sim/driver.h"
 #include "app/sim/sim_root.h"
 #include "platform/host.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/event_router.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/mixer_sound.h"
-#include "platform/sdl/png.h"
 #include "platform/sdl/polled_timers.h"
-#include "platform/sdl/renderer.h"
+#include "platform/sdl/window.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "platform/stand_ins.h"
 
@@ -30,11 +32,6 @@ namespace {
 using namespace platform;
 using namespace platform::sdl;
 
-constexpr double kStageW = 480;
-constexpr double kStageH = 320;
-constexpr int kWindowW = 960;
-constexpr int kWindowH = 640;
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // While frozen (frame rate 0) the window still redraws now and then.
 constexpr double kIdleRedrawMs = 100;
 
@@ -59,46 +56,21 @@ double steadyMs() {
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-struct Sdl {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  ~Sdl() {
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
-  }
-};
-
 int run(const Options& opts) {
   bool shot = !opts.screenshot.empty();
-  // A screenshot needs no screen: pick SDL's offscreen drivers unless the
-  // caller chose others.
-  if (shot) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "offscreen");
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "dummy");
+  std::ifstream script;
+  if (!opts.script.empty()) {
+    script.open(opts.script);
+    if (!script) {
+      std::fprintf(stderr, "zuvo: cannot read %s\n", opts.script.c_str());
+      return 2;
+    }
   }
-  // A few flat shapes and text need no GPU: SDL's software renderer draws
-  // them in a fraction of the memory a GL stack takes (see docs/design.md).
-  // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment
-  // still choose otherwise.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  Sdl sdl;
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "zuvo: cannot open a window: %s\n", SDL_GetError());
-    return 1;
-  }
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (shot ? SDL_WINDOW_HIDDEN : 0);
-  sdl.window = SDL_CreateWindow("Zuvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowW, kWindowH, flags);
-  if (!sdl.window) {
-    std::fprintf(stderr, "zuvo: cannot open a window: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_SetWindowMinimumSize(sdl.window, static_cast<int>(kStageW / 2), static_cast<int>(kStageH / 2));
-  sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
-  if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdl.renderer) {
-    std::fprintf(stderr, "zuvo: cannot draw: %s\n", SDL_GetError());
+  std::optional<Window> window;
+  try {
+    window.emplace(shot);
+  } catch (const WindowError& e) {
+    std::fprintf(stderr, "zuvo: %s\n", e.what());
     return 1;
   }
 
@@ -107,12 +79,12 @@ int run(const Options& opts) {
   DeviceRandom random;
   DesktopLifecycle lifecycle;
   StandInSystem system(SystemSettings{SDL_GetPlatform(), opts.language.empty() ? desktopLanguage() : opts.language,
-                                      kStageW, kStageH});
+                                      Window::kStageW, Window::kStageH});
   ScriptedNetwork network(false, false);  // no reachability query on a desktop
   DesktopLinks links;
   MixerSound sound;
   SqliteStore store(opts.store.empty() ? SqliteStore::defaultPath() : std::filesystem::path(opts.store));
-  SDL_SetWindowTitle(sdl.window, windowTitle(store).c_str());
+  SDL_SetWindowTitle(window->sdl(), windowTitle(store).c_str());
   UnsupportedPurchases purchases;
   Services services{clock, timers, random, lifecycle, system, network, links, sound, store, purchases};
 
@@ -121,17 +93,13 @@ int run(const Options& opts) {
   system.onMultiTouchChange([&stage](bool on) { stage.setMultiTouch(on); });
   if (opts.fps) stage.setFrameRate(*opts.fps);
   sim::SimRoot root = sim::makeRoot(stage, services);
-  stage.setRoot(root.clip);
 
-  Renderer renderer(sdl.renderer, kFont, kStageW, kStageH);
-  EventRouter router(stage, system, lifecycle, [&sdl] {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(sdl.window, &w, &h);
-    return fitStage(kStageW, kStageH, w, h);
-  });
+  EventRouter router(stage, system, lifecycle, [&window] { return window->view(); });
 
   bool invoked = false;
+  int frames = 0;
   auto frame = [&] {
+    ++frames;
     stage.tick();
     if (!invoked) {
       // The launch's invoke comes once the game's first frame has attached
@@ -145,20 +113,41 @@ int run(const Options& opts) {
     while (SDL_PollEvent(&e)) router.handle(e);
     if (lifecycle.exitRequests() > 0 || terminated) router.exitRequested();
   };
+
+  if (script.is_open()) {
+    // The script plays first, on the window's own clock, mixer and save
+    // file; the player gets the window where it left the game.
+    sim::Rig rig;
+    rig.stage = &stage;
+    rig.services = &services;
+    rig.root = &root;
+    rig.system = &system;
+    rig.lifecycle = &lifecycle;
+    rig.network = &network;
+    rig.frame = [&] {
+      frame();
+      timers.poll();
+    };
+    rig.shoot = [&window](const Stage& shown, const std::string& path) { return window->shoot(shown, path); };
+    sim::Driver driver(rig, std::cout);
+    if (driver.runScript(script, opts.script, std::cerr) != 0) return 1;
+  } else {
+    stage.setRoot(root.clip);
+  }
+  const int scripted = frames;
   // The first frame attaches the game's listeners: only after it does leaving
   // reach the game, so it comes before any event is handled.
-  frame();
+  if (frames == 0) frame();
 
   if (shot) {
+    // N frames of its own after a script's; the first is the one above.
     for (int i = 1; i <= opts.frames && !router.closed(); ++i) {
-      if (i > 1) frame();
+      if (i > 1 || scripted > 0) frame();
       timers.poll();
       pump();
     }
-    renderer.draw(stage);
-    auto pic = renderer.capture();
-    if (!pic || !writeFile(opts.screenshot, encodePng(*pic))) {
-      std::fprintf(stderr, "zuvo: cannot write the screenshot %s\n", opts.screenshot.c_str());
+    if (auto why = window->shoot(stage, opts.screenshot); !why.empty()) {
+      std::fprintf(stderr, "zuvo: %s\n", why.c_str());
       return 1;
     }
     return 0;
@@ -176,8 +165,8 @@ int run(const Options& opts) {
     for (int i = 0; i < due && !router.closed(); ++i) frame();
     timers.poll();
     if (due > 0 || now - lastDraw >= kIdleRedrawMs) {
-      renderer.draw(stage);
-      SDL_RenderPresent(sdl.renderer);
+      window->draw(stage);
+      window->present();
       lastDraw = now;
     }
     double wait = pacer.untilNextMs(stage.frameRate());

@@ -28,11 +28,14 @@ bool languageCode(const std::string& s) {
 }  // namespace
 
 std::string usage() {
-  return "usage: zuvo [--store PATH] [--lang CODE] [--fps N] [--screenshot FILE --frames N] [--help]\n"
+  return "usage: zuvo [--store PATH] [--lang CODE] [--fps N] [--script FILE] [--screenshot FILE --frames N] [--help]\n"
          "  --store PATH       the save file (default: the user's data directory)\n"
          "  --lang CODE        the device language the game sees, as \"en\" or \"zh-TW\"\n"
          "  --fps N            the frame rate at start, 1 to 240 (the game may change it)\n"
-         "  --screenshot FILE  run --frames N frames without showing a window, save a PNG, exit\n"
+         "  --script FILE      run a zuvo-sim script first (see zuvo-sim --help), then play on;\n"
+         "                     the window has no clock, random, links or sounds commands\n"
+         "  --screenshot FILE  run --frames N frames (after the script) without showing a window,\n"
+         "                     save a PNG, exit\n"
          "  --frames N         1 to 100000\n"
          "  --help             this text\n";
 }
@@ -46,7 +49,7 @@ Parsed parseOptions(const std::vector<std::string>& args) {
       o.help = true;
       continue;
     }
-    if (a != "--store" && a != "--lang" && a != "--fps" && a != "--screenshot" && a != "--frames") {
+    if (a != "--store" && a != "--lang" && a != "--fps" && a != "--screenshot" && a != "--frames" && a != "--script") {
       return {std::nullopt, "unknown option: " + a};
     }
     if (!seen.insert(a).second) return {std::nullopt, a + " given twice"};
@@ -61,6 +64,9 @@ Parsed parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--fps") {
       o.fps = wholeNumber(v, 1, 240);
       if (!o.fps) return {std::nullopt, "--fps needs a whole number from 1 to 240, not \"" + v + "\""};
+    } else if (a == "--script") {
+      if (v.empty()) return {std::nullopt, "--script needs a file name"};
+      o.script = v;
     } else if (a == "--screenshot") {
       if (v.empty()) return {std::nullopt, "--screenshot needs a file name"};
       o.screenshot = v;

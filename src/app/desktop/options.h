@@ -13,6 +13,7 @@ struct Options {
   std::optional<int> fps;
   std::string screenshot;
   int frames = 0;
+  std::string script;  // a driver script run before the player takes over
   bool help = false;
 };
 

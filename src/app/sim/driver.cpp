@@ -5,6 +5,7 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "platform/registry.h"
@@ -25,10 +26,17 @@ const char* const kUsage =
     "  net on|off|unsupported | links [fail|ok]\n"
     "  get NAME | set NAME VALUE | set NAME[I] VALUE | call NAME\n"
     "  store KEY | store KEY TYPE VALUE (TYPE: null flag int uint double list)\n"
-    "  clip PATH | tree [PATH] | sounds | expect NAME VALUE\n"
+    "  clip PATH | tree [PATH] | sounds | expect NAME VALUE | expect traces none|N | shot FILE.png\n"
     "NAME is a root field, or store:KEY, frame:PATH, label:PATH, playing:PATH, text:PATH:FIELD,\n"
     "key:prevented, key:stopped, app:exits, app:awake, app:gc, app:fps, app:ticks, app:now,\n"
-    "app:multitouch, app:systemKeys, net:queries.\n";
+    "app:multitouch, app:systemKeys, net:queries.\n"
+    "Every trace of the runtime (a missing label, frame, child or path, the go-to depth guard, a\n"
+    "routine not built yet) prints as \"trace: TEXT\"; a stand-in's ends in \"(a stand-in)\". Each\n"
+    "must be claimed by an \"expect traces N\" (the count since the last check; none is 0) before\n"
+    "the next command that is not an expect, or before the end: an unclaimed one fails the script\n"
+    "at the line that made it.\n"
+    "shot saves the display as a PNG drawn as the desktop window draws it (only in builds with the\n"
+    "desktop front end).\n";
 
 namespace {
 
@@ -147,9 +155,8 @@ Options parseOptions(int argc, char** argv) {
   return o;
 }
 
-Driver::Driver(const Options& opt, std::ostream& out)
-    : out_(out),
-      sqlite_(opt.storePath ? std::make_unique<platform::SqliteStore>(*opt.storePath) : nullptr),
+Headless::Headless(const Options& opt)
+    : sqlite_(opt.storePath ? std::make_unique<platform::SqliteStore>(*opt.storePath) : nullptr),
       services_(standIns_.services(sqlite_.get())),
       stage_(library_) {
   standIns_.clock.setTo(kStartMs);
@@ -159,12 +166,54 @@ Driver::Driver(const Options& opt, std::ostream& out)
   standIns_.network.setReachable(opt.network);
   standIns_.system.onMultiTouchChange([this](bool on) { stage_.setMultiTouch(on); });
   root_ = makeRoot(stage_, services_);
-  stage_.setRoot(root_.clip);
 }
 
-Driver::~Driver() = default;
+Rig Headless::rig() {
+  Rig r;
+  r.stage = &stage_;
+  r.services = &services_;
+  r.root = &root_;
+  r.system = &standIns_.system;
+  r.lifecycle = &standIns_.lifecycle;
+  r.network = &standIns_.network;
+  r.clock = &standIns_.clock;
+  r.random = &standIns_.random;
+  r.links = &standIns_.links;
+  r.sound = &standIns_.sound;
+  return r;
+}
 
-ClipRef Driver::findClip(std::string_view path) const { return stage_.find(path); }
+Driver::Driver(const Options& opt, std::ostream& out) : Driver(std::make_unique<Headless>(opt), out) {}
+
+Driver::Driver(std::unique_ptr<Headless> own, std::ostream& out) : Driver(own->rig(), out) { own_ = std::move(own); }
+
+Driver::Driver(Rig rig, std::ostream& out) : rig_(std::move(rig)), out_(out) {
+  rig_.stage->setTraceSink([this](std::string_view text) {
+    if (lookingUp_) return;
+    out_ << "trace: " << text << '\n';
+    traces_.push_back(Trace{std::string(text), line_, command_});
+  });
+  // The root enters its first frame with the sink in place, so nothing it
+  // traces goes unseen.
+  if (!rig_.stage->root()) rig_.stage->setRoot(rig_.root->clip);
+}
+
+Driver::~Driver() {
+  if (rig_.stage) rig_.stage->setTraceSink(nullptr);
+}
+
+template <class T>
+T& Driver::need(T* control, std::string_view command) const {
+  if (!control) throw ScriptError(std::string(command) + " is not available in the window: it runs on the device's own clock, random source, browser and sound");
+  return *control;
+}
+
+ClipRef Driver::findClip(std::string_view path) const {
+  lookingUp_ = true;
+  ClipRef c = rig_.stage->find(path);
+  lookingUp_ = false;
+  return c;
+}
 
 Clip& Driver::needClip(std::string_view path) const {
   if (path.empty()) throw ScriptError("a clip path is needed");
@@ -173,21 +222,29 @@ Clip& Driver::needClip(std::string_view path) const {
   return *c.get();
 }
 
+void Driver::tick() {
+  if (rig_.frame) {
+    rig_.frame();
+  } else {
+    rig_.stage->tick();
+  }
+}
+
 std::string Driver::clipLine(const Clip& c) const {
   return "frame=" + std::to_string(c.currentFrame()) + " label=" + std::string(c.currentLabel()) +
          " playing=" + yesNo(c.playing());
 }
 
 std::optional<std::string> Driver::storeText(const std::string& key) {
-  if (root_.beforeStoreRead) root_.beforeStoreRead();
-  auto v = services_.store.get(key);
+  if (rig_.root->beforeStoreRead) rig_.root->beforeStoreRead();
+  auto v = rig_.services->store.get(key);
   if (!v) return std::nullopt;
   return platform::storeValueText(*v);
 }
 
 std::optional<std::string> Driver::valueOf(std::string_view name) {
   auto colon = name.find(':');
-  if (colon == std::string_view::npos) return root_.fields->getField(name);
+  if (colon == std::string_view::npos) return rig_.root->fields->getField(name);
   std::string_view kind = name.substr(0, colon), arg = name.substr(colon + 1);
   auto clip = [&]() -> const Clip& { return needClip(arg); };
   if (kind == "store") {
@@ -208,15 +265,15 @@ std::optional<std::string> Driver::valueOf(std::string_view name) {
     if (!lastKey_) throw ScriptError("no key has been pressed yet");
     return valuetext::flag(name == "key:prevented" ? lastKey_->defaultPrevented : lastKey_->propagationStopped);
   }
-  if (name == "app:exits") return std::to_string(standIns_.lifecycle.exitRequests());
-  if (name == "app:awake") return valuetext::flag(standIns_.lifecycle.keepAwake());
-  if (name == "app:gc") return std::to_string(standIns_.lifecycle.gcRequests());
-  if (name == "app:fps") return valuetext::number(stage_.frameRate());
-  if (name == "app:ticks") return std::to_string(stage_.ticks());
-  if (name == "app:now") return valuetext::number(standIns_.clock.nowMs());
-  if (name == "app:multitouch") return valuetext::flag(stage_.multiTouch());
-  if (name == "app:systemKeys") return std::to_string(standIns_.system.defaultActions());
-  if (name == "net:queries") return std::to_string(standIns_.network.queries());
+  if (name == "app:exits") return std::to_string(rig_.lifecycle->exitRequests());
+  if (name == "app:awake") return valuetext::flag(rig_.lifecycle->keepAwake());
+  if (name == "app:gc") return std::to_string(rig_.lifecycle->gcRequests());
+  if (name == "app:fps") return valuetext::number(rig_.stage->frameRate());
+  if (name == "app:ticks") return std::to_string(rig_.stage->ticks());
+  if (name == "app:now") return valuetext::number(rig_.services->clock.nowMs());
+  if (name == "app:multitouch") return valuetext::flag(rig_.stage->multiTouch());
+  if (name == "app:systemKeys") return std::to_string(rig_.system->defaultActions());
+  if (name == "net:queries") return std::to_string(rig_.network->queries());
   return std::nullopt;
 }
 
@@ -235,11 +292,11 @@ void Driver::printTree(const Clip& c, int depth) const {
 
 void Driver::input(std::string_view cmd, std::string_view path) {
   Clip& c = needClip(path);
-  bool taken = cmd == "tap"       ? stage_.tap(c)
-               : cmd == "press"   ? stage_.press(c)
-               : cmd == "release" ? stage_.release(c)
-               : cmd == "slide"   ? stage_.slide(c)
-                                  : stage_.touch(c);
+  bool taken = cmd == "tap"       ? rig_.stage->tap(c)
+               : cmd == "press"   ? rig_.stage->press(c)
+               : cmd == "release" ? rig_.stage->release(c)
+               : cmd == "slide"   ? rig_.stage->slide(c)
+                                  : rig_.stage->touch(c);
   if (!taken) out_ << cmd << ' ' << path << ": not taken\n";
 }
 
@@ -261,7 +318,7 @@ void Driver::until(std::string_view args) {
                         std::to_string(max) + " ticks (" + (c ? clipLine(*c.get()) : std::string("no such clip")) +
                         ")");
     }
-    stage_.tick();
+    tick();
   }
 }
 
@@ -269,33 +326,34 @@ void Driver::run(std::string_view rawLine) {
   std::string_view args;
   std::string_view cmd = firstWord(stripComment(rawLine), args);
   if (cmd.empty()) return;
+  if (cmd != "expect") checkClaimed();
 
   if (cmd == "tick") {
     std::uint64_t n = args.empty() ? 1 : needCount(args, "tick count");
-    for (std::uint64_t i = 0; i < n; ++i) stage_.tick();
+    for (std::uint64_t i = 0; i < n; ++i) tick();
   } else if (cmd == "until") {
     until(args);
   } else if (cmd == "tap" || cmd == "press" || cmd == "release" || cmd == "slide" || cmd == "touch") {
     input(cmd, args);
   } else if (cmd == "key") {
     int code = args.empty() ? platform::StandInSystem::kBackKey : static_cast<int>(needCount(args, "key code"));
-    lastKey_ = standIns_.system.fireKeyDown(code);
+    lastKey_ = rig_.system->fireKeyDown(code);
     out_ << "key " << code << " prevented=" << yesNo(lastKey_->defaultPrevented)
          << " stopped=" << yesNo(lastKey_->propagationStopped) << '\n';
   } else if (cmd == "clock") {
     if (args.empty()) throw ScriptError("clock wants +MS or MS");
     if (args.front() == '+') {
-      standIns_.clock.advanceBy(needNumber(args.substr(1), "clock step"));
+      need(rig_.clock, "clock").advanceBy(needNumber(args.substr(1), "clock step"));
     } else {
-      standIns_.clock.setTo(needNumber(args, "clock time"));
+      need(rig_.clock, "clock").setTo(needNumber(args, "clock time"));
     }
   } else if (cmd == "event") {
     if (args == "deactivate") {
-      standIns_.lifecycle.fireDeactivate();
+      rig_.lifecycle->fireDeactivate();
     } else if (args == "activate") {
-      standIns_.lifecycle.fireActivate();
+      rig_.lifecycle->fireActivate();
     } else if (args == "invoke") {
-      standIns_.lifecycle.fireInvoke();
+      rig_.lifecycle->fireInvoke();
     } else {
       throw ScriptError("event wants deactivate, activate or invoke");
     }
@@ -304,25 +362,25 @@ void Driver::run(std::string_view rawLine) {
     if (w.empty()) throw ScriptError("random wants one or more draws");
     for (auto v : w) {
       try {
-        standIns_.random.queue(needNumber(v, "a draw"));
+        need(rig_.random, "random").queue(needNumber(v, "a draw"));
       } catch (const std::invalid_argument& e) {
         throw ScriptError(e.what());
       }
     }
   } else if (cmd == "net") {
     if (args == "on" || args == "off") {
-      standIns_.network.setSupported(true);
-      standIns_.network.setReachable(args == "on");
+      rig_.network->setSupported(true);
+      rig_.network->setReachable(args == "on");
     } else if (args == "unsupported") {
-      standIns_.network.setSupported(false);
+      rig_.network->setSupported(false);
     } else {
       throw ScriptError("net wants on, off or unsupported");
     }
   } else if (cmd == "links") {
     if (args == "fail" || args == "ok") {
-      standIns_.links.setFailing(args == "fail");
+      need(rig_.links, "links").setFailing(args == "fail");
     } else if (args.empty()) {
-      for (const auto& l : standIns_.links.take()) out_ << "link " << l.url << (l.ok ? "" : " (refused)") << '\n';
+      for (const auto& l : need(rig_.links, "links").take()) out_ << "link " << l.url << (l.ok ? "" : " (refused)") << '\n';
     } else {
       throw ScriptError("links wants nothing, fail or ok");
     }
@@ -339,16 +397,16 @@ void Driver::run(std::string_view rawLine) {
     if (auto open = name.find('['); open != std::string_view::npos && name.back() == ']') {
       auto index = count(name.substr(open + 1, name.size() - open - 2));
       if (!index) throw ScriptError("set wants NAME[I] with I a whole number");
-      ok = root_.fields->setElement(name.substr(0, open), *index, value);
+      ok = rig_.root->fields->setElement(name.substr(0, open), *index, value);
     } else {
-      ok = root_.fields->setField(name, value);
+      ok = rig_.root->fields->setField(name, value);
     }
     if (!ok) {
       throw ScriptError("cannot set " + std::string(name) + " to " + std::string(value) +
                         " (no such field or element, read-only, or a value of another type)");
     }
   } else if (cmd == "call") {
-    if (!root_.fields->callRoutine(args)) throw ScriptError("no routine " + std::string(args));
+    if (!rig_.root->fields->callRoutine(args)) throw ScriptError("no routine " + std::string(args));
   } else if (cmd == "store") {
     auto w = words(args);
     if (w.size() == 1) {
@@ -360,9 +418,9 @@ void Driver::run(std::string_view rawLine) {
       std::string_view type = firstWord(rest, rest);
       auto v = platform::parseStoreValue(type, rest);
       if (!v) throw ScriptError("\"" + std::string(rest) + "\" is not a " + std::string(type));
-      services_.store.set(std::string(w[0]), std::move(*v));
+      rig_.services->store.set(std::string(w[0]), std::move(*v));
       try {
-        services_.store.flush();
+        rig_.services->store.flush();
       } catch (const platform::StoreError& e) {
         throw ScriptError(e.what());
       }
@@ -375,32 +433,69 @@ void Driver::run(std::string_view rawLine) {
   } else if (cmd == "tree") {
     printTree(args.empty() ? needClip("root") : needClip(args), 0);
   } else if (cmd == "sounds") {
-    for (const auto& l : standIns_.sound.takeLog()) out_ << "sound " << l << '\n';
+    for (const auto& l : need(rig_.sound, "sounds").takeLog()) out_ << "sound " << l << '\n';
   } else if (cmd == "expect") {
     std::string_view expected;
     std::string_view name = firstWord(args, expected);
     if (name.empty() || expected.empty()) throw ScriptError("expect wants NAME VALUE");
+    if (name == "traces") return expectTraces(expected);
     auto actual = valueOf(name);
     if (!actual) throw ScriptError("no field " + std::string(name));
     if (!sameValue(*actual, expected)) {
       throw ScriptError("expected " + std::string(name) + " = " + std::string(expected) + ", but it is " + *actual);
     }
+  } else if (cmd == "shot") {
+    if (args.empty()) throw ScriptError("shot wants a file name");
+    if (!rig_.shoot) throw ScriptError("shot is not available: this build has no desktop front end (ZUVO_DESKTOP)");
+    if (auto why = rig_.shoot(*rig_.stage, std::string(args)); !why.empty()) throw ScriptError(why);
   } else {
     throw ScriptError("unknown command " + std::string(cmd));
   }
 }
 
+void Driver::expectTraces(std::string_view expected) {
+  std::size_t want = 0;
+  if (expected != "none") {
+    auto n = count(expected);
+    if (!n) throw ScriptError("expect traces wants none or a count, not \"" + std::string(expected) + "\"");
+    want = *n;
+  }
+  auto seen = std::exchange(traces_, {});
+  if (seen.size() == want) return;
+  auto traces = [](std::size_t n) { return n == 0 ? std::string("no traces") : std::to_string(n) + (n == 1 ? " trace" : " traces"); };
+  std::string msg = "expected " + traces(want) +
+                    " since the last check, but there were " + std::to_string(seen.size());
+  for (const auto& t : seen) msg += "\n  line " + std::to_string(t.line) + ": " + t.text;
+  throw ScriptError(msg);
+}
+
+void Driver::checkClaimed() const {
+  if (traces_.empty()) return;
+  const Trace& t = traces_.front();
+  std::string more = traces_.size() > 1 ? " (and " + std::to_string(traces_.size() - 1) + " more)" : "";
+  throw UnclaimedTrace(t.line, t.command, "undeclared trace: " + t.text + more);
+}
+
 int Driver::runScript(std::istream& in, std::string_view scriptName, std::ostream& err) {
+  auto fail = [&](int n, std::string_view what, std::string_view line) {
+    out_.flush();
+    err << scriptName << ':' << n << ": " << what << '\n';
+    if (!line.empty()) err << "  in: " << line << '\n';
+    return 1;
+  };
   std::string line;
-  for (int n = 1; std::getline(in, line); ++n) {
-    try {
+  int n = 1;
+  try {
+    for (; std::getline(in, line); ++n) {
+      line_ = n;
+      command_ = std::string(trim(line));
       run(line);
-    } catch (const std::exception& e) {
-      out_.flush();
-      err << scriptName << ':' << n << ": " << e.what() << '\n';
-      err << "  in: " << trim(line) << '\n';
-      return 1;
     }
+    checkClaimed();
+  } catch (const UnclaimedTrace& e) {
+    return fail(e.line, e.what(), e.line > 0 ? e.command : "the root's first frame");
+  } catch (const std::exception& e) {
+    return fail(n, e.what(), trim(line));
   }
   return 0;
 }

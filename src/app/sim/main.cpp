@@ -4,6 +4,12 @@
 
 #include "app/sim/driver.h"
 
+#if ZUVO_SHOTS
+#include <optional>
+
+#include "platform/sdl/window.h"
+#endif
+
 int main(int argc, char** argv) {
   using namespace zuvo::sim;
   Options opt;
@@ -29,7 +35,22 @@ int main(int argc, char** argv) {
   }
 
   try {
+#if ZUVO_SHOTS
+    // The window opens hidden at the first picture; a script without one
+    // never touches SDL.
+    std::optional<zuvo::platform::sdl::Window> window;
+#endif
     Driver driver(opt, std::cout);
+#if ZUVO_SHOTS
+    driver.setCamera([&window](const zuvo::platform::Stage& stage, const std::string& path) {
+      try {
+        if (!window) window.emplace(true);
+      } catch (const zuvo::platform::sdl::WindowError& e) {
+        return std::string(e.what());
+      }
+      return window->shoot(stage, path);
+    });
+#endif
     return driver.runScript(*in, name, std::cerr);
   } catch (const std::exception& e) {
     std::cerr << "zuvo-sim: the game could not start: " << e.what() << '\n';
