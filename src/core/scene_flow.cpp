@@ -15,8 +15,11 @@ void gauges(GameRoot& g) {
   g.setK();
 }
 
-// The stage picture of the fight just left, as it was when the hero left it.
-void showLeftPicture(GameRoot& g) { g.bg_b.find("bg.bg1").gotoAndStop(g.bgFrame); }
+// The stage picture of the fight just left, as it was when the hero left it;
+// before any fight left one (bgFrame 0) the stage's own picture stays.
+void showLeftPicture(GameRoot& g) {
+  if (g.bgFrame >= 1) g.bg_b.find("bg.bg1").gotoAndStop(g.bgFrame);
+}
 
 void meetOpponent(GameRoot& g) {
   if (finalBossStage(g)) {

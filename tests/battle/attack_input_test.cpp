@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "turn_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
@@ -28,9 +28,9 @@ struct AttackInput : ::testing::Test {
     g.reAtk();
     g.btn_on();
   }
-  int bar() const { return t.comboBar->currentFrame(); }
+  int bar() const { return t.comboBar()->currentFrame(); }
 
-  test::Turns t;
+  test::World t{test::Start::Fight, test::Fighters::Turns};
   GameRoot& g = *t.root;
 };
 
@@ -49,7 +49,7 @@ TEST_F(AttackInput, EachTapPlaysTheLabelLeftForItsSideAndTheLastShutsTheButtons)
   EXPECT_EQ(bar(), 15);
   EXPECT_TRUE(g.stano);
   EXPECT_EQ(t.coverAt(), "df");
-  EXPECT_EQ(t.staminaIcon->currentLabel(), "no");
+  EXPECT_EQ(t.find("stw.st.i_s")->currentLabel(), "no");
   EXPECT_EQ(g.cdN, "pkp");
   EXPECT_EQ(g.ctA, 3);
 }
@@ -79,7 +79,7 @@ TEST_F(AttackInput, ALargeStaminaStartsTheBarAtItsFirstFrame) {
   EXPECT_TRUE(g.stano);
   // Past a spent turn the bar rests on its last frame.
   for (int frame : {21, 22}) {
-    t.comboBar->gotoAndStop(frame);
+    t.comboBar()->gotoAndStop(frame);
     EXPECT_EQ(bar(), 30) << frame;
   }
 }

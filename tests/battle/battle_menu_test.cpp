@@ -5,17 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "battle_fixture.h"
+#include "world/world.h"
 #include "core/clip_classes.h"
 
 namespace zuvo {
 namespace {
 
-struct Menu : test::Battle {
-  Menu() {
-    defineBattleMenu(library);
-    defineSkillListStandIn(library);
-  }
+struct Menu : test::World {
+  Menu() : World(test::Start::Fight) {}
   platform::Clip& put(const char* cls) { return *stage.spawn(cls, *root, 0, 0).get(); }
   // The label a face rests at; "" for its locked frame 1.
   std::string face(const char* cls) {
@@ -65,7 +62,7 @@ TEST(BattleMenuFaces, AnUnlockShowsTheNextTimeTheFaceAppears) {
   m.root->btn_bt2 = 1;
   m.ticks(5);
   EXPECT_EQ(shown.currentFrame(), 1);
-  EXPECT_FALSE(shown.child("btn_menu"));
+  EXPECT_FALSE(test::peek(shown, "btn_menu"));
   EXPECT_EQ(m.face("btn_fight_2_117"), "on");
 }
 
@@ -107,8 +104,8 @@ TEST(BattleMenu, OnlyAnUnlockedFaceCarriesItsButton) {
   Menu m;
   m.root->btn_bt2 = 0;
   m.root->BtnBt = {0, 0, 0};
-  EXPECT_FALSE(m.put("btn_fight_2_117").child("btn_menu"));
-  EXPECT_FALSE(m.put("btn_fight_3_120").child("btn_menu"));
+  EXPECT_FALSE(test::peek(m.put("btn_fight_2_117"), "btn_menu"));
+  EXPECT_FALSE(test::peek(m.put("btn_fight_3_120"), "btn_menu"));
 }
 
 TEST(BattleMenu, TheScouterButtonOpensTheScouter) {
@@ -116,12 +113,9 @@ TEST(BattleMenu, TheScouterButtonOpensTheScouter) {
   m.root->BtnBt = {0, 2, 0};
   platform::Clip& face = m.put("btn_fight_3_120");
   const std::size_t before = m.root->children().size();
-  const std::size_t pendingBefore = m.root->pendingCalls.size();
   m.tapMenu(face);
-  // Until the scouter window lands its opening is a recorded pending call.
-  const bool pendingOpen = m.root->pendingCalls.size() == pendingBefore + 1 && m.root->pendingCalls.back() == "add_scouter";
-  const bool opened = m.root->children().size() == before + 1 && m.root->children().back()->className() == "sc";
-  EXPECT_TRUE(pendingOpen || opened);
+  ASSERT_EQ(m.root->children().size(), before + 1);
+  EXPECT_EQ(m.root->children().back()->className(), "sc");
 }
 
 }  // namespace

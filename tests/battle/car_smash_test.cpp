@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/game_fixture.h"
-#include "../core/running_game.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
@@ -15,8 +14,8 @@ using platform::StoreValue;
 
 // A started game with the factory's clips in the town: the start button, the
 // HP bar with its eight segments and the car inside the car hero clip.
-struct Factory : test::Game {
-  Factory() {
+struct Factory : test::World {
+  Factory() : World(test::Start::Bare) {
     using platform::TimelineBuilder;
     library.define(TimelineBuilder("btn_fct_fixture").frames(2).label("on", 1).label("off", 2).build());
     library.define(TimelineBuilder("bar_c_fixture").frames(4).label("hp", 1).label("end", 2).label("zero", 3)
@@ -28,13 +27,13 @@ struct Factory : test::Game {
     library.define(picture.label("c_end", 10).frames(10).build());
     library.define(TimelineBuilder("car_body_fixture").frames(2).label("dmg", 2).build());
 
-    platform::Clip& town = place(*root, "stage_t", "town_fixture");
+    platform::Clip& town = place(*root, "stage_t", "fixture_container");
     root->stage_t = town.ref();
     place(town, "btn_fct", "btn_fct_fixture").stop();
     platform::Clip& bar = place(town, "bar_c", "bar_c_fixture");
     bar.stop();
     for (int k = 1; k <= 8; ++k) place(bar, "bar_c" + std::to_string(k), "segment_fixture").width = 100;
-    platform::Clip& car = place(place(town, "hero", "hero_fixture"), "car", "car_fixture");
+    platform::Clip& car = place(place(town, "hero", "fixture_container"), "car", "car_fixture");
     car.stop();
     place(place(car, "car", "car_picture_fixture"), "car", "car_body_fixture").stop();
     startUp();
@@ -42,13 +41,10 @@ struct Factory : test::Game {
   }
 
   platform::Clip& at(const std::string& path) { return *root->stage_t.find(path).get(); }
-  std::vector<std::string> calls() { return root->pendingCalls; }
 
  private:
   platform::Clip& place(platform::Clip& parent, const std::string& name, const std::string& cls) {
-    auto c = stage.create(cls);
-    c->setName(name);
-    return *parent.addChild(c).get();
+    return *replaceChild(parent, name, cls);
   }
 };
 
@@ -70,12 +66,7 @@ TEST(CarSmash, EachLevelHasItsOwnHp) {
 }
 
 TEST(CarSmash, ALaunchGivesTheStoredLevelItsFullHpAndTheHitTheNewestStage) {
-  test::RunningGame game([](platform::MemoryStore& s) {
-    test::RunningGame::seenOpening(s);
-    s.set("s_carLv", std::int32_t{3});
-    s.set("s_maxStage", std::int32_t{5});
-  });
-  ASSERT_TRUE(game.settle());
+  test::World game{test::Start::Town, test::seeded({{"s_carLv", std::int32_t{3}}, {"s_maxStage", std::int32_t{5}}})};
   EXPECT_EQ(game.g().m_chp, 100);
   EXPECT_EQ(game.g().n_chp, 100);
   EXPECT_EQ(game.g().cDmg, 5);
@@ -87,11 +78,11 @@ TEST(CarSmash, AHitTakesTheFixedDamageThenChecksTheLevelAndShakes) {
   f.root->carLv = 8;
   f.root->setCarHp();
   f.root->cDmg = 12;
-  f.root->pendingCalls.clear();
+  f.forgetCalls();
   f.root->dmgCar();
   EXPECT_EQ(f.root->n_chp, -2);
   f.root->car_shake();
-  EXPECT_EQ(f.calls(), (std::vector<std::string>{"car_lv_down", "car"}));
+  EXPECT_EQ(f.pendingCalls(), (std::vector<std::string>{"car_lv_down", "car"}));
   EXPECT_EQ(f.at("hero.car.car.car").currentFrameLabel(), "dmg");
   EXPECT_TRUE(f.at("hero.car.car.car").playing());
 }
@@ -107,14 +98,14 @@ TEST(CarSmash, TimeUpLeavesTheCarWreckedWhateverWasLeft) {
     Factory f;
     f.root->carLv = c.carLv;
     f.root->n_chp = c.n_chp;
-    f.root->pendingCalls.clear();
+    f.forgetCalls();
     f.root->carDown();
     const std::string what = "level " + std::to_string(c.carLv);
     EXPECT_EQ(f.root->carLastLv, c.carLv) << what;
     EXPECT_EQ(f.root->carLv, 0) << what;
     EXPECT_EQ(f.disk("s_carLv"), StoreValue(std::int32_t{0})) << what;
     EXPECT_EQ(f.root->n_chp, c.recount ? 0 : c.n_chp) << what;
-    EXPECT_EQ(f.calls(), c.recount ? (std::vector<std::string>{"getMt_2", "setReCarMax"})
+    EXPECT_EQ(f.pendingCalls(), c.recount ? (std::vector<std::string>{"getMt_2", "setReCarMax"})
                                    : (std::vector<std::string>{"getMt_2"}))
         << what;
     EXPECT_EQ(f.at("hero.car.car").currentFrameLabel(), "c_end") << what;
@@ -137,7 +128,7 @@ TEST(CarSmash, TheFreeRepairComesWithTheNeededDefeats) {
     f.root->carReNum = c.carReNum;
     f.root->carReMax = c.carReMax;
     f.root->m_chp = f.root->n_chp = 7;
-    f.root->pendingCalls.clear();
+    f.forgetCalls();
     f.root->resetCar();
     const std::string what = std::to_string(c.carReNum) + " of " + std::to_string(c.carReMax);
     if (c.repaired) {
@@ -147,12 +138,12 @@ TEST(CarSmash, TheFreeRepairComesWithTheNeededDefeats) {
       EXPECT_EQ(f.root->n_chp, 10) << what;
       EXPECT_EQ(f.root->carReNum, 0) << what;
       EXPECT_EQ(f.disk("s_carReNum"), StoreValue(std::int32_t{0})) << what;
-      EXPECT_EQ(f.calls(), std::vector<std::string>{"reCar_false"}) << what;
+      EXPECT_EQ(f.pendingCalls(), std::vector<std::string>{"reCar_false"}) << what;
     } else {
       EXPECT_EQ(f.root->carLv, c.carLv) << what;
       EXPECT_EQ(f.root->carReNum, c.carReNum) << what;
       EXPECT_EQ(f.root->n_chp, 7) << what;
-      EXPECT_TRUE(f.calls().empty()) << what;
+      EXPECT_TRUE(f.pendingCalls().empty()) << what;
     }
   }
 }

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "battle/popups.h"
-#include "rules_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
 struct Chances : ::testing::Test {
-  test::Rules b;
+  test::World b{test::Start::Fight, test::Fighters::Rules};
   GameRoot& g = *b.root;
 
   Chances() {
@@ -34,20 +34,17 @@ TEST_F(Chances, TheGroggyDrawOpensTheWindowOnlyBelowTheChance) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.r) + "+" + std::to_string(c.gy) + " vs " + std::to_string(c.gyNum));
-    test::Rules f;
+    test::World f{test::Start::Fight, test::Fighters::Rules};
     GameRoot& game = *f.root;
     game.gy = c.gy;
     game.gyNum = c.gyNum;
     f.opponent->gotoAndStop("fall");
+    game.btn_end();
     f.random().queue((c.r + 0.5) / 1000.0);
     game.judge();
     EXPECT_EQ(game.r_num, c.r);
     EXPECT_EQ(f.opponentAt(), c.opens ? "gy1" : "fall");
-    if (c.opens) {
-      EXPECT_TRUE(f.called("btn_on") || game.s_b.find("btn_mask").currentLabel() == "atk");
-    } else {
-      EXPECT_FALSE(f.called("btn_on"));
-    }
+    EXPECT_EQ(f.coverAt(), c.opens ? "atk" : "end");  // the window opens the buttons
   }
 }
 
@@ -96,7 +93,7 @@ TEST_F(Chances, AFinalBlowTakenInTheLastPassKeepsTheLoopCountingUntilTheBlowLand
   g.setGy();
   EXPECT_EQ(g.timeNum1, 6);
 
-  test::Rules other;
+  test::World other{test::Start::Fight, test::Fighters::Rules};
   other.hero->gotoAndPlay("final_blow");
   other.stage.press(other.heroChild("blow2"));
   EXPECT_TRUE(other.root->gyCheck);
@@ -123,7 +120,7 @@ TEST_F(Chances, TheFeverButtonsTakeTheWindowTheUpperOnAClickTheLowerOnAPress) {
   EXPECT_TRUE(g.gyCheck);
   EXPECT_EQ(b.heroAt(), "feverU");
 
-  test::Rules other;
+  test::World other{test::Start::Fight, test::Fighters::Rules};
   other.hero->gotoAndPlay("stay3");
   other.stage.press(other.heroChild("feverD"));
   EXPECT_TRUE(other.root->gyCheck);
@@ -170,7 +167,7 @@ TEST_F(Chances, TheFeverBlowPaysForEveryStrikeDamageCappedCoinsNot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.eD) + " " + std::to_string(c.cash) + " " + std::to_string(c.strikes));
-    test::Rules f;
+    test::World f{test::Start::Fight, test::Fighters::Rules};
     GameRoot& game = *f.root;
     game.eD = c.eD;
     game.cash = c.cash;
@@ -191,14 +188,14 @@ TEST_F(Chances, TheFeverBlowPaysForEveryStrikeDamageCappedCoinsNot) {
     EXPECT_EQ(coins->x, 55);
     EXPECT_EQ(coins->y, 100);
     EXPECT_EQ(game.dmageNum, Untyped(battle::numberString(c.damage)));
-    EXPECT_EQ(test::Battle::shown(*coins), battle::numberString(c.coins).substr(0, 5));
+    EXPECT_EQ(test::World::shown(*coins), battle::numberString(c.coins).substr(0, 5));
   }
 }
 
 TEST_F(Chances, TheRushEndsInAFallOrInTheDefeat) {
   for (std::int32_t hp : {1601, 1600}) {
     SCOPED_TRACE(hp);
-    test::Rules f;
+    test::World f{test::Start::Fight, test::Fighters::Rules};
     GameRoot& game = *f.root;
     game.eD = 100000;
     game.cash = 20;
@@ -207,8 +204,8 @@ TEST_F(Chances, TheRushEndsInAFallOrInTheDefeat) {
     game.feverEnd();
     EXPECT_EQ(f.opponentAt(), hp > 1600 ? "fall" : "end");
     EXPECT_EQ(f.heroAt(), "jump");
-    EXPECT_TRUE(f.called("cdR") || game.atk_p == "p7");
-    EXPECT_TRUE(f.called("btn_off") || game.s_b.find("btn_mask").currentLabel() == "df");
+    EXPECT_EQ(game.atk_p, "p7");     // the command input starts afresh
+    EXPECT_EQ(f.coverAt(), "df");  // and the buttons shut
   }
 }
 
@@ -224,7 +221,7 @@ TEST_F(Chances, TouchesCountOnlyWhileTheBackgroundsFeverRunTakesSeveral) {
   EXPECT_EQ(g.f_n, 0);
   EXPECT_EQ(b.heroAt(), "fever");
 
-  b.background->gotoAndPlay("fever");
+  b.g().bg_b->gotoAndPlay("fever");
   EXPECT_TRUE(b.stage.multiTouch());
   b.ticks(13);
   // Two fingers at once, and one zone again while its strike still shows.
@@ -240,8 +237,8 @@ TEST_F(Chances, TouchesCountOnlyWhileTheBackgroundsFeverRunTakesSeveral) {
   EXPECT_EQ(g.f_n, 4);
   b.ticks(1);
   EXPECT_FALSE(b.stage.multiTouch());
-  EXPECT_EQ(b.background->currentFrame(), 1);
-  EXPECT_FALSE(b.background->playing());
+  EXPECT_EQ(b.g().bg_b->currentFrame(), 1);
+  EXPECT_FALSE(b.g().bg_b->playing());
   EXPECT_EQ(g.f_n, 0);
   EXPECT_EQ(g.nhp_e, 5000 - 50);
   EXPECT_EQ(g.coin, 15);
@@ -256,7 +253,7 @@ namespace zuvo {
 namespace {
 
 TEST(RulesByName, TheDriverReachesEveryGuardChargeAndChanceRoutine) {
-  test::Rules b;
+  test::World b{test::Start::Fight, test::Fighters::Rules};
   for (const char* name :
        {"h_df_r", "eP1", "eP8", "eK1", "eK8", "eSP1", "eSK1", "cr_p1", "cr_k8", "cr_sp1", "cr_sk1", "df_p", "df_p2",
         "df_k", "df_k2", "df_sp", "df_sp2", "df_sk", "df_sk2", "chargeU", "chargeD", "btnP_LongPress",

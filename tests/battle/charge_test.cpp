@@ -3,14 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "rules_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
 // The hero's turn, standing with its attack buttons.
 struct Charge : ::testing::Test {
-  test::Rules b;
+  test::World b{test::Start::Fight, test::Fighters::Rules};
   GameRoot& g = *b.root;
   platform::Clip& buttons = b.heroChild("btnPK_MC");
 
@@ -37,8 +37,7 @@ TEST_F(Charge, ANewGameShowsFullGaugesYetNoPressCharges) {
   g.chargeU();
   g.chargeD();
   EXPECT_EQ(buttons.currentFrame(), 1);
-  EXPECT_FALSE(b.called("btnU"));
-  EXPECT_FALSE(b.called("btnD"));
+  EXPECT_EQ(g.cdN, "");  // and no tap: no command letter either
 }
 
 TEST_F(Charge, BelowFullAPressIsATapAndAtFullItStartsTheLongPress) {
@@ -47,7 +46,10 @@ TEST_F(Charge, BelowFullAPressIsATapAndAtFullItStartsTheLongPress) {
   g.u_p = 69;
   g.chargeU();
   EXPECT_NE(at(buttons), "stP");
-  EXPECT_TRUE(b.called("btnU") || g.u_p == 70);
+  // A tap: its attack, its command letter and its gauge point.
+  EXPECT_EQ(b.heroAt(), "p1");
+  EXPECT_EQ(g.cdN, "p");
+  EXPECT_EQ(g.u_p, 70);
   g.u_p = 70;
   g.chargeU();
   EXPECT_EQ(at(buttons), "stP");
@@ -113,7 +115,7 @@ TEST_F(Charge, EachSpecialTakesItsOwnSideFamilyAndRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.run);
-    test::Rules f;
+    test::World f{test::Start::Fight, test::Fighters::Rules};
     GameRoot& game = *f.root;
     game.nowStage = 2;
     game.abP = {0, 0, 0, 0, 0, 0, 0, 0};

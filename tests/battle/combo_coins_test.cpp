@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "battle_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
 struct ComboCoins : ::testing::Test {
-  test::Battle b;
+  test::World b{test::Start::Fight};
   GameRoot& g = *b.root;
 };
 
@@ -42,7 +42,7 @@ TEST_F(ComboCoins, StepsFiveToElevenPayTheirShareShownAndSaved) {
     ASSERT_GE(kids.size(), 2u);
     EXPECT_EQ(kids[kids.size() - 2]->className(), s.banner);
     EXPECT_EQ(kids.back()->className(), "nc");
-    EXPECT_EQ(test::Battle::shown(*kids.back()), (s.pays < 10 ? "aaaa" : "aaa") + std::to_string(s.pays));
+    EXPECT_EQ(test::World::shown(*kids.back()), (s.pays < 10 ? "aaaa" : "aaa") + std::to_string(s.pays));
     EXPECT_EQ(b.coinText(), std::to_string(coin));
     // Saved at once, so closing the game now keeps them.
     EXPECT_EQ(b.disk("s_coin"), platform::StoreValue(coin));
@@ -62,7 +62,7 @@ TEST_F(ComboCoins, BoxPaysOneCoinPerStep) {
 }
 
 struct Abilities : ::testing::Test {
-  test::Battle b;
+  test::World b{test::Start::Fight};
   GameRoot& g = *b.root;
   void SetUp() override { g.allSetabup(); }
 };
@@ -111,7 +111,7 @@ TEST_F(Abilities, SetThresholdsStayAndZeroOnesComeFromTheLevel) {
 }
 
 TEST(Tints, OffsetsGoOnTheOpponentUntilTheReset) {
-  test::Battle b;
+  test::World b{test::Start::Fight};
   GameRoot& g = *b.root;
   struct Case {
     void (GameRoot::*routine)();

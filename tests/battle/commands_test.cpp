@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../core/game_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
@@ -14,9 +14,8 @@ namespace {
 // the check, and the played label runs what its first frames run: skills of
 // tiers 1 to 3 `reAtk`, tier 4 `cdR`, the restart steps `reP`/`reK`. Other
 // steps are tapped before their first chain write, so the fields stay.
-struct Commands : ::testing::Test, test::Game {
+struct Commands : ::testing::Test, test::World {
   Commands() {
-    startUp();
     root->nowStage = 1;
     g.cdN = g.cdN2 = g.cdN3 = g.cdN4 = "";
     g.ctA = 0;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "battle_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
 struct Damage : ::testing::Test {
-  test::Battle b;
+  test::World b{test::Start::Fight};
   GameRoot& g = *b.root;
   void SetUp() override {
     // The per-run state of start-up: eight chart entries, fourteen move bonuses.
@@ -133,7 +133,7 @@ TEST_F(Damage, BasicHitCriticalByTheDraw) {
     EXPECT_EQ(b.si.sound.effectsPlayed("se_counter") - counters, critical ? 1 : 0);
     platform::Clip& shown = *g.children().back();
     EXPECT_EQ(shown.className(), c.popup);
-    EXPECT_EQ(test::Battle::shown(shown), c.text);
+    EXPECT_EQ(test::World::shown(shown), c.text);
     EXPECT_EQ(g.tmD, 3);
   }
 }
@@ -144,7 +144,7 @@ TEST_F(Damage, ChainReflectAndSpecialHits) {
   g.dmgp3();
   EXPECT_EQ(g.dmg_e, 48);
   EXPECT_EQ(g.nhp_e, 952);
-  EXPECT_EQ(test::Battle::shown(*b.last("m1")), "aaa48");  // no move bonus
+  EXPECT_EQ(test::World::shown(*b.last("m1")), "aaa48");  // no move bonus
   g.dmgk6();
   EXPECT_EQ(g.nhp_e, 922);
   for (int i = 0; i < 4; ++i) g.dmgb();
@@ -156,11 +156,11 @@ TEST_F(Damage, ChainReflectAndSpecialHits) {
   g.dmg_sk2_e_hp();
   EXPECT_EQ(g.r_d, 1);
   EXPECT_EQ(g.nhp_e, 914 - 32);
-  EXPECT_EQ(test::Battle::shown(*b.last("m1")), "aaa32");
+  EXPECT_EQ(test::World::shown(*b.last("m1")), "aaa32");
   g.dmg_sp4_e_hp();
   EXPECT_EQ(g.r_d, 0);
   EXPECT_EQ(g.nhp_e, 914 - 32 - 21);
-  EXPECT_EQ(test::Battle::shown(*b.last("m1")), "aaa21");
+  EXPECT_EQ(test::World::shown(*b.last("m1")), "aaa21");
   EXPECT_EQ(g.dmg_e, 2);  // special hits leave it
 }
 

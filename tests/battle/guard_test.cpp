@@ -3,16 +3,16 @@
 #include <functional>
 #include <string>
 
-#include "rules_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
 // The opponent's turn, the hero in the guard stance with 100 of 100 HP.
-struct Fight : test::Rules {
+struct Fight : test::World {
   GameRoot& g = *root;
 
-  Fight() {
+  Fight() : World(test::Start::Fight, test::Fighters::Rules) {
     g.mhp_h = 100;
     g.nhp_h = 100;
     g.dmg_h = 20;
@@ -31,9 +31,6 @@ struct Fight : test::Rules {
     if (guard) stage.press(*heroChild(guard).child("btn").get());
     ticks(before);
   }
-
-  // A clean hit's hurt: the hero's reaction, or the call while it waits to be built.
-  bool hurt(const std::string& reaction) const { return heroAt() == reaction || called("h_" + reaction); }
 };
 
 struct Outcome {
@@ -52,7 +49,7 @@ void expectOutcomes(const char* attack, const char* guard, std::initializer_list
     if (c.hero) {
       EXPECT_EQ(f.heroAt(), c.hero);
     } else {
-      EXPECT_TRUE(f.hurt("d4"));
+      EXPECT_EQ(f.heroAt(), "d4");  // the clean hit\'s hurt
     }
     EXPECT_EQ(f.opponentAt(), c.opponent);
     EXPECT_EQ(f.g.h_df, "hit");
@@ -76,11 +73,11 @@ TEST(Guard, NoPressTakesTheFullHitAndItsHurt) {
   Fight f;
   f.attack("p1", 21, nullptr, 0);
   EXPECT_EQ(f.g.nhp_h, 80);
-  EXPECT_TRUE(f.hurt("d4"));
+  EXPECT_EQ(f.heroAt(), "d4");  // the clean hit\'s hurt
   // The hit's pop-up is the hurt reaction's; a guarded one shows its own.
   Fight guarded;
   guarded.attack("p1", 21, "guardHigh", 6);
-  EXPECT_EQ(test::Battle::shown(*guarded.last("m0")), "aaaa5");
+  EXPECT_EQ(test::World::shown(*guarded.last("m0")), "aaaa5");
 }
 
 TEST(Guard, TheSpecialsTakeNoDamageAtTheirHitAndSendTheHeroToItsChips) {
@@ -134,7 +131,7 @@ TEST(Guard, EachAttackHasItsOwnHurtAndCounter) {
     Fight clean;
     std::invoke(c.hit, clean.g);
     EXPECT_EQ(clean.g.nhp_h, 80);
-    EXPECT_TRUE(clean.hurt(c.hurt));
+    EXPECT_EQ(clean.heroAt(), c.hurt);  // the clean hit\'s hurt
 
     Fight countered;
     countered.g.h_df = c.counterState;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "battle/popups.h"
-#include "battle_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
@@ -16,7 +16,7 @@ TEST(NumberString, FillsOnTheLeftToFiveCharacters) {
 }
 
 struct Popups : ::testing::Test {
-  test::Battle b;
+  test::World b{test::Start::Fight};
   GameRoot& g = *b.root;
 };
 
@@ -24,7 +24,7 @@ TEST_F(Popups, NumberShowsTheFirstFiveCharacters) {
   g.dmg_e = 123456;
   g.addd();
   EXPECT_EQ(g.dmageNum, Untyped(std::string("123456")));
-  EXPECT_EQ(test::Battle::shown(*b.last("m1")), "12345");
+  EXPECT_EQ(test::World::shown(*b.last("m1")), "12345");
 }
 
 TEST_F(Popups, TwoInOneTickEachShowTheirOwnNumberTheLaterOnTop) {
@@ -34,11 +34,11 @@ TEST_F(Popups, TwoInOneTickEachShowTheirOwnNumberTheLaterOnTop) {
   g.addd();
   auto shown = b.popups("m1");
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(test::Battle::shown(*shown[0]), "aaaa7");
-  EXPECT_EQ(test::Battle::shown(*shown[1]), "a9999");
+  EXPECT_EQ(test::World::shown(*shown[0]), "aaaa7");
+  EXPECT_EQ(test::World::shown(*shown[1]), "a9999");
   EXPECT_EQ(g.children().back().get(), shown[1]);
   b.ticks(3);
-  EXPECT_EQ(test::Battle::shown(*shown[0]), "aaaa7");
+  EXPECT_EQ(test::World::shown(*shown[0]), "aaaa7");
 }
 
 TEST_F(Popups, EachCreatorPlacesItsClipAndItGoesAtItsLastFrame) {
@@ -63,6 +63,7 @@ TEST_F(Popups, EachCreatorPlacesItsClipAndItGoesAtItsLastFrame) {
       {&GameRoot::add_lvItem, "lvI", 0, 0, 55},    {&GameRoot::add_lvP, "lvP", 0, 0, 55},
       {&GameRoot::add_lvK, "lvK", 0, 0, 55},
   };
+  g.lvab = "ab3";  // the family a level-up banner shows
   for (const Case& c : cases) {
     SCOPED_TRACE(c.className);
     const std::size_t before = g.children().size();
@@ -93,19 +94,19 @@ TEST_F(Popups, TextsOfTheHeroDamageAndSpecialHits) {
   g.add_d_b();
   auto hero = b.popups("m0");
   ASSERT_EQ(hero.size(), 4u);
-  EXPECT_EQ(test::Battle::shown(*hero[0]), "aaaa5");
-  EXPECT_EQ(test::Battle::shown(*hero[1]), "aaa30");
-  EXPECT_EQ(test::Battle::shown(*hero[2]), "aa999");
-  EXPECT_EQ(test::Battle::shown(*hero[3]), "aaaa1");
+  EXPECT_EQ(test::World::shown(*hero[0]), "aaaa5");
+  EXPECT_EQ(test::World::shown(*hero[1]), "aaa30");
+  EXPECT_EQ(test::World::shown(*hero[2]), "aa999");
+  EXPECT_EQ(test::World::shown(*hero[3]), "aaaa1");
 
   // Kick special k shows entry k + 3 plus the 0-or-1 draw.
   g.spDmg = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
   g.r_d = 1;
   g.add_spk1_d_e();
-  EXPECT_EQ(test::Battle::shown(*b.last("m1")), "aaa15");
+  EXPECT_EQ(test::World::shown(*b.last("m1")), "aaa15");
   g.r_d = 0;
   g.add_spp3_d_e();
-  EXPECT_EQ(test::Battle::shown(*b.last("m1")), "aaa12");
+  EXPECT_EQ(test::World::shown(*b.last("m1")), "aaa12");
 }
 
 TEST_F(Popups, CoinNumberPaysTheRewardAndShowsIt) {
@@ -114,7 +115,7 @@ TEST_F(Popups, CoinNumberPaysTheRewardAndShowsIt) {
   g.add_coin_n();
   EXPECT_EQ(g.coin, 350);
   EXPECT_EQ(g.coinNum, Untyped(std::string("aa250")));
-  EXPECT_EQ(test::Battle::shown(*b.last("m5")), "aa250");
+  EXPECT_EQ(test::World::shown(*b.last("m5")), "aa250");
 }
 
 TEST_F(Popups, LevelUpBannersSoundOnTheirThirdFrame) {

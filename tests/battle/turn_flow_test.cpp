@@ -3,13 +3,13 @@
 #include <string>
 #include <tuple>
 
-#include "turn_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
 struct TurnFlow : ::testing::Test {
-  test::Turns t;
+  test::World t{test::Start::Fight, test::Fighters::Turns};
   GameRoot& g = *t.root;
 };
 
@@ -54,7 +54,7 @@ TEST_F(TurnFlow, EndOfTheHerosAttacks) {
 TEST_F(TurnFlow, CounterAndSpecialEndTheExchange) {
   for (const char* end : {"cr_end", "sp_end"}) {
     for (auto [nhp, label] : {std::tuple{1, "fall_cr"}, {0, "end"}, {-40, "end"}}) {
-      t.mask->gotoAndStop("atk");
+      t.cover()->gotoAndStop("atk");
       g.nhp_e = nhp;
       ASSERT_TRUE(g.callRoutine(end));
       EXPECT_EQ(t.opponentAt(), label) << nhp;
@@ -85,7 +85,10 @@ TEST_F(TurnFlow, KnockOutStopsTheOpponentWhereItIs) {
 }
 
 TEST_F(TurnFlow, AWinWaitsForTheNextButtonWhichMovesTheRunOn) {
-  t.mask->gotoAndStop("end");
+  // The next opponent comes to the stand-in holder, set up with a routine not built yet.
+  t.standInFight();
+  t.allowTrace("pending: cP");
+  t.cover()->gotoAndStop("end");
   g.heroStay();
   EXPECT_EQ(t.heroAt(), "nextStop");
   EXPECT_FALSE(t.hero->playing());

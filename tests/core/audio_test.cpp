@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "game_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
@@ -68,7 +68,6 @@ std::string objectOf(const std::string& player) {
 
 struct Audio : ::testing::Test {
   Audio() {
-    g.stage.setTraceSink([this](std::string_view m) { traces.emplace_back(m); });
     g.startUp();  // nowSe and nowBgm at their default, step 2
   }
 
@@ -77,8 +76,7 @@ struct Audio : ::testing::Test {
   void call(const std::string& routine) { ASSERT_TRUE(r().callRoutine(routine)) << routine; }
   std::string field(const std::string& name) { return r().getField(name).value_or("<none>"); }
 
-  test::Game g;
-  Log traces;
+  test::World g{test::Start::Bare};
 };
 
 // ---- Effects ----------------------------------------------------------------------
@@ -140,7 +138,7 @@ TEST_F(Audio, PlayersBeforeFrame17PlayNothing) {
   r().se_play_logo();
   r().seHph();
   EXPECT_EQ(take(), Log{});
-  EXPECT_EQ(traces, (Log{"se_play_logo: no sound objects before root frame 17",
+  EXPECT_EQ(g.traces.take(), (Log{"se_play_logo: no sound objects before root frame 17",
                          "seHph: no sound objects before root frame 17"}));
 }
 

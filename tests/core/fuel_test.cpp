@@ -5,13 +5,47 @@
 #include <ostream>
 #include <utility>
 
-#include "fuel_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::FuelGame;
-constexpr double T0 = FuelGame::T0;
+constexpr double T0 = 1.7e12;
+
+// The game with its fuel meter on the root, the clock at a fixed moment and
+// the root held still, so only the meter, the pop-up and the timer move.
+// Routines not built yet: the trips' scenes refresh the status window, and
+// the town hero leaves for the taxi.
+struct FuelGame : test::World {
+  FuelGame() : World(test::Options().expecting({"setAllSt", "heroOut"})) {
+    // The clock writes its countdown whether or not the panel shows one.
+    allowTrace("fmc.fmc: no child \"ft\"");
+    root->makeSounds();
+    root->supplyMax = GameRoot::fuelMax * GameRoot::supplyT;
+    root->start_point = 240;
+    root->makeFuelTimer();
+    si.clock.setTo(T0);
+  }
+
+  // The tank as it was left at `when`: timeLf saved there, `units` saved.
+  void tankAt(int units, double when) {
+    root->fuelNow = units;
+    root->savefuelNow();
+    root->timeLf = when;
+    root->savetimeLf();
+  }
+
+  platform::ClipRef panel() const { return root->fmc.child("fmc"); }
+  platform::ClipRef gauge() const { return root->fmc.find("fmc.fmc"); }
+  platform::ClipRef popup() const { return test::peek(*root, "refl"); }
+  // The countdown as shown; "" when the panel shows none.
+  std::string countdown() const {
+    platform::Clip* ft = test::peek(root->fmc, "fmc.ft").get();
+    const platform::TextField* t = ft ? ft->findText("t") : nullptr;
+    return t ? t->text : "";
+  }
+  bool wentTo(const std::string& scene) const { return root->currentLabel() == scene; }
+};
 
 // ---- The catch-up at a meter opening, and the clock after it --------------------
 
@@ -238,6 +272,7 @@ TEST(Fuel, EveryTripSpendsOneUnitAndSavesIt) {
       r.stage_n = t.stage_n;
       (r.*t.trip)();
       EXPECT_TRUE(g.wentTo(t.scene));
+      EXPECT_EQ(g.called("heroOut"), t.trip == &GameRoot::fuelMinusT);  // the town hero leaves for the taxi
       EXPECT_EQ(r.fuelNow, units - 1);
       EXPECT_EQ(g.diskNumber("s_fuelNow"), units - 1);
       // Only a trip from a full tank starts the count to the next unit.
@@ -258,6 +293,7 @@ TEST(Fuel, TaxiCapsTheStageInMemoryOnly) {
   g.root->nowStage = 11;
   g.root->savenowStage();
   g.root->fuelMinusT();
+  EXPECT_TRUE(g.called("heroOut"));
   EXPECT_EQ(g.root->nowStage, 9);
   EXPECT_EQ(g.diskNumber("s_nowStage"), 11);
 }
@@ -307,7 +343,7 @@ TEST(Fuel, MeterOpeningsChooseThePanel) {
     EXPECT_TRUE(r.fmc->visible);
     EXPECT_EQ(r.isEf, c.units < 5);
     EXPECT_EQ(g.gauge().currentLabel(), "s" + std::to_string(c.units));
-    EXPECT_EQ(static_cast<bool>(g.panel().child("btn")), c.units == 0);
+    EXPECT_EQ(static_cast<bool>(test::peek(g.panel(), "btn")), c.units == 0);
   }
 }
 
@@ -439,8 +475,10 @@ TEST(FuelPopup, GemPackWaitsForTheStore) {
     g.root->add_fuel();
     g.ticks(80);
     platform::ClipRef offer = g.popup().child("fj");
-    platform::ClipRef pack = offer.child("fj");
+    platform::ClipRef pack = test::peek(offer, "fj");
     EXPECT_EQ(static_cast<bool>(pack), c.offered);
+    // Online, a store not yet set up is asked to start.
+    EXPECT_EQ(g.called("start"), c.online && !c.setUp);
     if (c.offered) {
       EXPECT_EQ(offer.currentFrame(), 42);
       EXPECT_EQ(pack->findText("gem100")->text, "$0.99");
@@ -472,6 +510,7 @@ TEST(FuelPopup, PackTapShowsThePurchaseMask) {
     g.root->fuelChancelCheck = true;
     g.root->fuelNonetwork = c.noNetwork;
     ASSERT_TRUE(g.tap(g.popup().find("fj.fj.btn")));
+    EXPECT_TRUE(g.called("gemGet10_fuel"));
     EXPECT_TRUE(mask->visible);
     // While the mask shows, the pop-up's buttons take no touch.
     EXPECT_FALSE(g.tap(g.popup().child("btnend")));

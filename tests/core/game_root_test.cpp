@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "core/checked.h"
-#include "game_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::Game;
+using test::Start;
+using test::World;
 
 TEST(GameRoot, ConstructionValues) {
-  Game g;
+  World g{Start::Bare};
   const GameRoot& r = *g.root;
   EXPECT_EQ(r.className(), "root");
   EXPECT_EQ(r.totalFrames(), 399);
@@ -29,7 +30,7 @@ TEST(GameRoot, ConstructionValues) {
 }
 
 TEST(GameRoot, ArithmeticRules) {
-  Game g;
+  World g{Start::Bare};
   g.root->fillTables();
   GameRoot& r = *g.root;
   // Exact double, left to right, truncated into the int field.
@@ -49,7 +50,7 @@ TEST(GameRoot, ArithmeticRules) {
 // The headless driver reaches every field: each prints, and each writable
 // one takes back its own printed form.
 TEST(GameRoot, EveryFieldPrintsAndTakesItsOwnText) {
-  Game g;
+  World g{Start::Bare};
   g.startUp();
   const auto& reg = GameRoot::registry();
   for (const std::string& name : reg.fieldNames()) {
@@ -63,7 +64,7 @@ TEST(GameRoot, EveryFieldPrintsAndTakesItsOwnText) {
 }
 
 TEST(DataTables, FilledAsListed) {
-  Game g;
+  World g{Start::Bare};
   g.root->fillTables();
   const GameRoot& r = *g.root;
   struct Sized {

@@ -4,20 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "running_game.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::RunningGame;
+using test::Start;
+using test::World;
 
 constexpr double kNow = 1.7e12;
 
-void startAt(RunningGame& rg) { rg.si.clock.setTo(kNow); }
+void startAt(World& rg) { rg.si.clock.setTo(kNow); }
 
 // A launch resting in the town, the clock at kNow.
 struct Town {
-  RunningGame rg{RunningGame::seenOpening};
+  World rg{Start::Launch, test::seenOpening};
   GameRoot& g = rg.g();
   Town() {
     startAt(rg);
@@ -30,7 +31,7 @@ struct Town {
     rg.si.lifecycle.fireActivate();
     rg.si.lifecycle.fireInvoke();
   }
-  platform::ClipRef popup() { return g.child("a_hph"); }
+  platform::ClipRef popup() { return test::peek(g, "a_hph"); }
   void collect() {
     for (int i = 0; i < 3; ++i) rg.stage.tick();
     ASSERT_TRUE(rg.stage.tap(*popup().child("btn").get()));
@@ -125,7 +126,7 @@ TEST(HpOffer, InvokeAwayFromTheTownOnlyMeasures) {
 }
 
 TEST(HpOffer, FirstLaunchRecordsTheFirstDeactivation) {
-  RunningGame rg;
+  World rg{Start::Launch};
   startAt(rg);
   ASSERT_TRUE(rg.settle());
   rg.si.lifecycle.fireInvoke();
@@ -139,38 +140,34 @@ TEST(HpOffer, FirstLaunchRecordsTheFirstDeactivation) {
 // A launch after a long time away: the launch's invoke before root frame 54
 // holds the root there under the offer, and collecting it leads to the town.
 TEST(HpOffer, AtStartUpWhenTheInvokeComesInTime) {
-  auto away = [](platform::MemoryStore& s) {
-    s.set("s_tutorial", true);
-    s.set("s_appOff", true);
-    s.set("s_HpDe", kNow - 400000);
-    s.set("s_nhp_h", 10.0);
-  };
+  const auto away =
+      test::seeded({{"s_tutorial", true}, {"s_appOff", true}, {"s_HpDe", kNow - 400000}, {"s_nhp_h", 10.0}});
   {
-    RunningGame rg(away);
+    World rg{Start::Launch, away};
     startAt(rg);
     for (int i = 0; i < 5; ++i) rg.stage.tick();
     rg.si.lifecycle.fireInvoke();
     ASSERT_TRUE(rg.settle());
     GameRoot& g = rg.g();
     EXPECT_EQ(g.currentFrame(), 54);
-    ASSERT_TRUE(g.child("a_hph"));
+    ASSERT_TRUE(test::peek(g, "a_hph"));
     EXPECT_EQ(g.hph, 3);
     for (int i = 0; i < 3; ++i) rg.stage.tick();
     ASSERT_TRUE(rg.stage.tap(*g.find("a_hph.btn").get()));
     EXPECT_EQ(g.nhp_h, 13);
     for (int i = 0; i < 70 && !g.townHp; ++i) rg.stage.tick();
     EXPECT_EQ(g.currentFrame(), 286);
-    EXPECT_FALSE(g.child("a_hph"));
+    EXPECT_FALSE(test::peek(g, "a_hph"));
   }
   {
     // Too late: the town comes at once, and the next invoke there makes the offer.
-    RunningGame rg(away);
+    World rg{Start::Launch, away};
     startAt(rg);
     ASSERT_TRUE(rg.settle());
     EXPECT_EQ(rg.g().currentFrame(), 286);
     rg.si.lifecycle.fireInvoke();
     EXPECT_EQ(rg.g().hph, 3);
-    EXPECT_TRUE(rg.g().child("a_hph"));
+    EXPECT_TRUE(test::peek(rg.g(), "a_hph"));
   }
 }
 
@@ -212,7 +209,7 @@ TEST(Lifecycle, ActivationEndsAGemShopPurchaseOnly) {
 }
 
 TEST(Lifecycle, IosOnlyRecordsTheTime) {
-  RunningGame rg([](platform::MemoryStore& s) { s.set("s_tutorial", true); });
+  World rg{Start::Launch, test::seenOpening};
   rg.si.system.settings().os = "iPhone OS 17";
   startAt(rg);
   ASSERT_TRUE(rg.settle());
@@ -229,7 +226,7 @@ TEST(Lifecycle, IosOnlyRecordsTheTime) {
 
 // Before root frame 17 there are no volumes to silence; the rest still runs.
 TEST(Lifecycle, EventsBeforeTheSoundsExist) {
-  RunningGame rg(RunningGame::seenOpening);
+  World rg{Start::Launch, test::seenOpening};
   startAt(rg);
   for (int i = 0; i < 4; ++i) rg.stage.tick();
   rg.si.lifecycle.fireDeactivate();
@@ -258,13 +255,13 @@ TEST(Lifecycle, InvokeCatchesUpFuelOnlyWhileTheClockRuns) {
 // Each launch reads what the one before left on the device.
 struct Launches {
   platform::MemoryStore::Image disk;
-  std::unique_ptr<RunningGame> run;
+  std::unique_ptr<World> run;
 
   GameRoot& g() { return run->g(); }
   platform::ManualClock& clock() { return run->si.clock; }
   // The launch's invoke comes after the first frame, as on the desktop.
   void launch(double wall) {
-    run = std::make_unique<RunningGame>([this](platform::MemoryStore& s) {
+    run = std::make_unique<World>(Start::Launch, [this](platform::MemoryStore& s) {
       for (const auto& [k, v] : disk) s.set(k, v);
     });
     clock().setTo(wall);
@@ -349,7 +346,7 @@ TEST(ClockSetBack, GivesNoMoreThanTheRealTimeAway) {
         break;
     }
     EXPECT_EQ(l.g().hph, c.wantOffer);
-    EXPECT_EQ(static_cast<bool>(l.g().child("a_hph")), c.wantOffer > 0);
+    EXPECT_EQ(static_cast<bool>(test::peek(l.g(), "a_hph")), c.wantOffer > 0);
     l.g().fuelIn();
     EXPECT_EQ(l.g().fuelNow, c.wantUnits);
   }

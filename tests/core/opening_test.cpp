@@ -2,22 +2,21 @@
 
 #include <string>
 
-#include "running_game.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::RunningGame;
+using test::Start;
+using test::World;
 
 struct FirstLaunch {
-  RunningGame rg;
+  World rg;
   GameRoot& g = rg.g();
-  FirstLaunch() : FirstLaunch([](platform::MemoryStore&) {}) {}
-  template <class F>
-  explicit FirstLaunch(F prepare) : rg(prepare) {
+  explicit FirstLaunch(test::StoreSeed prepare = {}) : rg(Start::Launch, std::move(prepare)) {
     EXPECT_TRUE(rg.settle());
   }
-  platform::ClipRef op() { return g.child("op"); }
+  platform::ClipRef op() { return test::peek(g, "op"); }
   // Ticks until the movie shows `frame`; false when it stops short of it.
   bool playTo(int frame) {
     for (int i = 0; i < 2000 && op() && op().currentFrame() < frame; ++i) {
@@ -97,15 +96,13 @@ TEST(Opening, SoundCues) {
 TEST(SaveError, PageByLanguageAndButtons) {
   for (auto [lang, page] : {std::pair{"ja", "ja"}, {"zh-CN", "zh-CN"}, {"ru", "ru"}, {"de", "de"},
                             {"pt", "en"}, {"zh-TW", "en"}, {"", "en"}}) {
-    RunningGame rg(RunningGame::seenOpening);
-    ASSERT_TRUE(rg.settle());
+    World rg{Start::Town};
     rg.g().phoneLang = lang;
     platform::ClipRef notice = rg.stage.spawn("save_error", rg.g(), 0, 0);
     EXPECT_EQ(notice.currentLabel(), page) << lang;
     EXPECT_FALSE(notice->playing());
   }
-  RunningGame rg(RunningGame::seenOpening);
-  ASSERT_TRUE(rg.settle());
+  World rg{Start::Town};
   platform::ClipRef notice = rg.stage.spawn("save_error", rg.g(), 0, 0);
   for (auto [button, page] : {std::pair{"btn_ch", "zh-CN"}, {"btn_ro", "ro"}, {"btn_do", "do"}, {"btn_ar", "ar"}}) {
     ASSERT_TRUE(rg.stage.tap(*notice.child(button).get()));

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,12 +13,13 @@
 #include "core/routine_lists.h"
 #include "core/save_keys.h"
 #include "core/save_store_routines.h"
-#include "game_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::Game;
+using test::Start;
+using test::World;
 
 struct Entry {
   std::string name;
@@ -44,11 +46,12 @@ TEST(RoutineLists, TheRegistryHoldsEveryListedRoutineAndNoOther) {
 
 // A routine not built yet runs by its name and leaves its name behind.
 TEST(RoutineLists, EveryLaterRoutineRecordsItsCall) {
-  Game g;
+  World g{Start::Bare};
   g.startUp();
   std::vector<std::string> expected;
   for (const Entry& e : listed()) {
     if (!e.later) continue;
+    g.expectTrace("pending: " + e.name);
     ASSERT_TRUE(g.root->callRoutine(e.name)) << e.name;
     expected.push_back(e.name);
   }
@@ -61,12 +64,26 @@ TEST(RoutineLists, EveryLaterRoutineRecordsItsCall) {
 TEST(RoutineLists, EveryBuiltRoutineRunsByName) {
   for (const Entry& e : listed()) {
     if (e.later) continue;
-    Game g;
+    World g{Start::Bare};
+    g.allowTrace("");  // a routine alone, out of its scene: its traces tell nothing here
     g.startUp();
     EXPECT_TRUE(g.root->callRoutine(e.name)) << e.name;
   }
-  Game g;
+  World g{Start::Bare};
   EXPECT_FALSE(g.root->callRoutine("no_such_routine"));
+}
+
+// Only a routine not built yet leaves a record of its call; a test asking
+// after a built one would pass whatever the game did.
+TEST(RoutineLists, OnlyALaterRoutineIsAskedAfterItsCall) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        World g{Start::Bare};
+        g.called("btn_off");
+      },
+      "btn_off is built: check what it does instead");
+  World g{Start::Bare};
+  EXPECT_FALSE(g.called("ssPlay"));
 }
 
 // The save routines' list and the key table name the same routines: a listed

@@ -6,18 +6,19 @@
 #include <vector>
 
 #include "core/save_keys.h"
-#include "game_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
 using platform::StoreValue;
-using test::Game;
+using test::Start;
+using test::World;
 
 IntList ints(std::size_t n, std::int32_t v) { return IntList(n, v); }
 
 TEST(SaveStore, FirstStartWritesEveryKeyWithItsDefault) {
-  Game g;
+  World g{Start::Bare};
   g.startUp();
   const auto& image = g.store().flushedImage();
   EXPECT_EQ(image.size(), 68u);
@@ -65,7 +66,7 @@ TEST(SaveStore, FirstStartWritesEveryKeyWithItsDefault) {
 
 // Every key is held by the field of the same name, in the field's printed form.
 TEST(SaveStore, EveryKeyLoadsIntoTheFieldOfItsName) {
-  Game g;
+  World g{Start::Bare};
   g.store().set("s_appOff", true);
   g.startUp();
   for (const SaveKey& row : saveKeys()) {
@@ -96,7 +97,7 @@ class StoredValues : public testing::TestWithParam<StoredCase> {};
 
 TEST_P(StoredValues, AreKeptOrMended) {
   const StoredCase& c = GetParam();
-  Game g;
+  World g{Start::Bare};
   for (const auto& [k, v] : c.stored) g.store().set(k, v);
   g.startUp();
   EXPECT_EQ(g.root->getField(c.field), c.inMemory);
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SaveStore, ChangedListElementReachesDiskWithAnyFlush) {
-  Game g;
+  World g{Start::Bare};
   g.startUp();
   g.root->abP[2] = 5;
   ASSERT_TRUE(g.root->setElement("mapLv", 11, "1"));
@@ -144,7 +145,7 @@ TEST(SaveStore, ChangedListElementReachesDiskWithAnyFlush) {
 }
 
 TEST(SaveStore, ChangedScalarStaysOffDiskUntilItsOwnSave) {
-  Game g;
+  World g{Start::Bare};
   g.startUp();
   g.root->coin = 99;
   g.root->saveJem();
@@ -154,7 +155,7 @@ TEST(SaveStore, ChangedScalarStaysOffDiskUntilItsOwnSave) {
 }
 
 TEST(SaveStore, FinalBossStageFallsBackToNineAndTheRobotIsLostNextStart) {
-  Game g;
+  World g{Start::Bare};
   g.store().set("s_nowStage", 10);
   g.store().set("s_robotHave", true);
   g.startUp();
@@ -163,7 +164,7 @@ TEST(SaveStore, FinalBossStageFallsBackToNineAndTheRobotIsLostNextStart) {
   EXPECT_EQ(g.disk("s_robotHave"), StoreValue(false));
   EXPECT_TRUE(g.root->robotHave);
 
-  Game extra;
+  World extra{Start::Bare};
   extra.store().set("s_nowStage", 11);
   extra.store().set("s_robotHave", true);
   extra.startUp();
@@ -172,7 +173,7 @@ TEST(SaveStore, FinalBossStageFallsBackToNineAndTheRobotIsLostNextStart) {
 }
 
 TEST(SaveStore, FailedFlushDoesNotStopItsCaller) {
-  Game g;
+  World g{Start::Bare};
   g.startUp();
   g.root->mt1 = 7;
   g.root->mt2 = 8;
@@ -184,7 +185,7 @@ TEST(SaveStore, FailedFlushDoesNotStopItsCaller) {
   EXPECT_EQ(g.disk("s_mt1"), StoreValue(7));
   EXPECT_EQ(g.disk("s_mt3"), StoreValue(9));
 
-  Game broken;
+  World broken{Start::Bare};
   broken.store().failNextFlush(1000);
   EXPECT_NO_THROW(broken.startUp());
   EXPECT_EQ(broken.root->coin, 2);
@@ -216,7 +217,7 @@ TEST(SaveStore, FixedValueRoutinesWriteTheirValue) {
       {"saveCheckReCar", "CheckReCar", "true", "s_CheckReCar", true, "true"},
   };
   for (const FixedCase& c : cases) {
-    Game g;
+    World g{Start::Bare};
     g.startUp();
     ASSERT_TRUE(g.root->setField(c.field, c.before)) << c.routine;
     ASSERT_TRUE(g.root->callRoutine(c.routine)) << c.routine;
@@ -227,7 +228,7 @@ TEST(SaveStore, FixedValueRoutinesWriteTheirValue) {
 
 // Every routine of the key table is callable by its name and writes its own key.
 TEST(SaveStore, EveryRoutineWritesItsKey) {
-  Game g;
+  World g{Start::Bare};
   g.startUp();
   for (const SaveKey& row : saveKeys()) {
     for (const SaveRoutine& r : row.routines) {
@@ -242,13 +243,13 @@ TEST(SaveStore, EveryRoutineWritesItsKey) {
 // A save routine whose name has no row is a slip in the key table: loud where
 // we build, a trace and an untouched store where players are.
 TEST(SaveStore, RoutineWithoutARowIsAProgrammingError) {
-  Game g;
+  World g{Start::Bare};
   g.startUp();
 #ifdef NDEBUG
-  std::vector<std::string> traces;
-  g.stage.setTraceSink([&](std::string_view t) { traces.emplace_back(t); });
   const auto before = g.store().flushedImage();
+  g.traces.take();
   g.root->saveStore().save(*g.root, "saveNoSuchKey");
+  const std::vector<std::string> traces = g.traces.take();
   ASSERT_EQ(traces.size(), 1u);
   EXPECT_NE(traces[0].find("\"saveNoSuchKey\""), std::string::npos) << traces[0];
   EXPECT_EQ(g.store().flushedImage(), before);

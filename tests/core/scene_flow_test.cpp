@@ -1,36 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "running_game.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::RunningGame;
+using test::Start;
+using test::World;
 
 // In the town at rest, then sent to a scene and run to its wait frame.
 struct Scenes : ::testing::Test {
-  RunningGame rg{RunningGame::seenOpening};
+  Scenes() { rg.standInFight(); }
+
+  World rg{test::Options(Start::Town).expecting({"cP"})};
   GameRoot& g = rg.g();
 
-  void SetUp() override { ASSERT_TRUE(rg.settle()); }
   // Runs to the scene's wait, and on until the landings have sent it on.
   int go(const char* label) {
-    g.pendingCalls.clear();
     g.gotoAndPlay(label);
     EXPECT_TRUE(rg.settle()) << label;
     for (int i = 0; i < 80; ++i) rg.stage.tick();
     EXPECT_TRUE(rg.settle()) << label;
     return g.currentFrame();
   }
-  // The meter was sent to `label` by `routine`.
-  bool meter(const char* routine, const char* label) const {
-    return !called(routine) && g.fmc.currentLabel() == label;
-  }
-  bool called(const char* routine) const {
-    return std::find(g.pendingCalls.begin(), g.pendingCalls.end(), routine) != g.pendingCalls.end();
-  }
+  // The meter shows the run `label`.
+  bool meter(const char* label) const { return g.fmc.currentLabel() == label; }
   const platform::StoreValue* stored(const std::string& key) {
     auto v = rg.si.memoryStore.get(key);
     held = v.value_or(platform::StoreValue{});
@@ -48,8 +42,8 @@ TEST_F(Scenes, TaxiRideIntoAFight) {
   EXPECT_EQ(*stored("s_p_taxi"), platform::StoreValue(1));
   EXPECT_EQ(g.p_taxi, 1);
   EXPECT_EQ(g.ccc.rfind("e_", 0), 0u);  // a regular opponent was drawn
-  EXPECT_FALSE(called("setBoss"));
-  EXPECT_TRUE(meter("fuelOut", "f_out"));
+  EXPECT_FALSE(g.bossjudge);
+  EXPECT_TRUE(meter("f_out"));
   EXPECT_EQ(g.stw.currentLabel(), "bt_op");
   EXPECT_EQ(g.s_b.currentLabel(), "st");
 
@@ -98,7 +92,7 @@ TEST_F(Scenes, TaxiBackToTownCapsTheStage) {
   EXPECT_EQ(g.bg_b.find("bg.bg1").currentFrame(), 7);
   EXPECT_TRUE(g.townHp);
   EXPECT_EQ(g.stageDepth, 0);
-  EXPECT_TRUE(meter("fuelIn", "f_in"));  // from a fight, with p_car above 2
+  EXPECT_TRUE(meter("f_in"));  // from a fight, with p_car above 2
 }
 
 TEST_F(Scenes, KnockOutReturnShowsNoMeterAndPlaysTheReturn) {
@@ -106,8 +100,11 @@ TEST_F(Scenes, KnockOutReturnShowsNoMeterAndPlaysTheReturn) {
   g.h_hp_judge = true;
   g.p_car = 3;
   EXPECT_EQ(go("go_t0"), 286);
+  // No fight left a picture behind: the stage's own first one shows.
+  EXPECT_EQ(g.bg_b.find("bg.bg1")->currentFrameLabel(), "st1");
+  // Neither opening ran: "f_in" rests at frame 10, "st" at 27.
   EXPECT_EQ(g.fmc.currentFrame(), 1);
-  EXPECT_FALSE(called("fuelIn") || called("fuelSt"));
+  EXPECT_FALSE(g.fmc->playing());
   EXPECT_EQ(g.stage_t.currentLabel(), "hp0");
   EXPECT_FALSE(g.h_hp_judge);
   EXPECT_TRUE(g.townHp);
@@ -118,20 +115,19 @@ TEST_F(Scenes, FightToMapAndBackToTown) {
   EXPECT_EQ(go("go_i"), 370);
   EXPECT_TRUE(g.map_judge);
   EXPECT_EQ(g.stageDepth, 0);
-  EXPECT_TRUE(meter("fuelIn", "f_in"));
+  EXPECT_TRUE(meter("f_in"));
   EXPECT_EQ(g.stage_i.child("stage_i").currentLabel(), "st");
   EXPECT_EQ(g.stw.currentLabel(), "bt_end");
 
   g.p_car = 1;  // from the map the meter shows at rest whatever p_car is
   EXPECT_EQ(go("map_go_town"), 286);
-  EXPECT_TRUE(meter("fuelSt", "st"));
+  EXPECT_TRUE(meter("st"));
   EXPECT_FALSE(g.map_judge);
 }
 
 TEST_F(Scenes, TownToMapLeavesTheMeterAlone) {
   g.fmc.gotoAndStop(1);
   EXPECT_EQ(go("town_go_map"), 370);
-  EXPECT_FALSE(called("fuelIn"));
   EXPECT_FALSE(g.townHp);
   EXPECT_FALSE(g.town_judge);
   EXPECT_EQ(g.fmc.currentFrame(), 1);
@@ -143,7 +139,7 @@ TEST_F(Scenes, FlightFromTheMapLandsIntoTheFight) {
   EXPECT_EQ(go("go_i"), 370);
   EXPECT_EQ(go("go_i_b"), 92);  // the landing sends the root on to "s_b_i"
   EXPECT_FALSE(g.map_judge);
-  EXPECT_TRUE(meter("fuelOut", "f_out"));
+  EXPECT_TRUE(meter("f_out"));
   EXPECT_EQ(g.ccc.rfind("e_", 0), 0u);
   EXPECT_EQ(g.stw.currentLabel(), "bt_op");
 }
@@ -155,15 +151,13 @@ TEST_F(Scenes, FinalBossFlightKeepsTheMeterAndMeetsTheBoss) {
     g.fmc.gotoAndStop(1);
     g.nowStage = 10;
     g.maxStage = maxStage;
-    g.pendingCalls.clear();
     g.gotoAndPlay("go_boss");
     for (int i = 0; i < 20 && g.currentFrame() != 174; ++i) rg.stage.tick();
     EXPECT_EQ(g.currentFrame(), 174) << maxStage;
     EXPECT_EQ(g.bg_b.currentLabel(), "heriBoss") << maxStage;
     for (int i = 0; i < 80; ++i) rg.stage.tick();
     EXPECT_EQ(g.currentFrame(), 92) << maxStage;
-    EXPECT_EQ(g.fmc.currentFrame(), 1) << maxStage;
-    EXPECT_FALSE(called("fuelOut")) << maxStage;
+    EXPECT_EQ(g.fmc.currentFrame(), 1) << maxStage;  // "f_out" would end at 22
     EXPECT_TRUE(g.bossjudge) << maxStage;
     EXPECT_EQ(g.ccc, "boss10") << maxStage;  // the final boss, no encounter drawn
   }

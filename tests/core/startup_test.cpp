@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "core/settings.h"
-#include "running_game.h"
+#include "core/root_frames.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::RunningGame;
+using test::Start;
+using test::World;
 
 TEST(Startup, FirstLaunchWritesEveryKeyAndRestsUnderTheOpening) {
-  RunningGame rg;
+  World rg{Start::Launch};
   ASSERT_TRUE(rg.settle());
   GameRoot& g = rg.g();
   EXPECT_EQ(g.currentFrame(), 56);
@@ -47,12 +49,11 @@ TEST(Startup, FirstLaunchWritesEveryKeyAndRestsUnderTheOpening) {
 }
 
 TEST(Startup, LaterLaunchGoesStraightToTheTown) {
-  RunningGame rg(RunningGame::seenOpening);
-  ASSERT_TRUE(rg.settle());
+  World rg{Start::Town};
   GameRoot& g = rg.g();
   EXPECT_EQ(g.currentFrame(), 286);
   EXPECT_TRUE(g.townHp);
-  EXPECT_FALSE(g.child("op"));
+  EXPECT_FALSE(test::peek(g, "op"));
   EXPECT_EQ(g.stage_t.currentLabel(), "st");
   EXPECT_EQ(g.stw.currentLabel(), "op");
   EXPECT_EQ(g.stageDepth, 0);
@@ -61,19 +62,14 @@ TEST(Startup, LaterLaunchGoesStraightToTheTown) {
 // The offer needs the invoke notification before frame 54; without it the
 // root goes to the town even when the app was away long enough.
 TEST(Startup, HpOfferOnlyWithTheTimeAway) {
-  auto away = [](platform::MemoryStore& s) {
-    s.set("s_tutorial", true);
-    s.set("s_appOff", true);
-    s.set("s_HpDe", 1000.0);
-    s.set("s_nhp_h", 1.0);
-  };
+  const auto away = test::seeded({{"s_tutorial", true}, {"s_appOff", true}, {"s_HpDe", 1000.0}, {"s_nhp_h", 1.0}});
   {
-    RunningGame rg(away);
+    World rg{Start::Launch, away};
     ASSERT_TRUE(rg.settle());
     EXPECT_EQ(rg.g().currentFrame(), 286);
   }
   for (auto [sthp, frame] : {std::pair{150001.0, 54}, {150000.0, 286}}) {
-    RunningGame rg(away);
+    World rg{Start::Launch, away};
     for (int i = 0; i < 10; ++i) rg.stage.tick();
     rg.g().sthp = sthp;  // what the invoke handler sets
     rg.g().mhp_h = 27;
@@ -88,7 +84,7 @@ TEST(Startup, StoreLinksFollowTheDeviceLanguage) {
                                {"ja", "jp"}, {"sv", "se"}, {"cs", "cz"}, {"en-GB", "en"}, {"xx", "en"}, {"", "en"}}) {
     EXPECT_EQ(s.countryCode(lang), country) << lang;
   }
-  RunningGame rg([](platform::MemoryStore&) {});
+  World rg{Start::Launch};
   rg.si.system.settings().language = "nb";
   rg.g().settings.qirnStoreId = "id42";
   ASSERT_TRUE(rg.settle());

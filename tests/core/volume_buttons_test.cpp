@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/volume_buttons.h"
-#include "game_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
@@ -22,7 +22,6 @@ struct VolumeButtons : ::testing::Test {
     defineFigure("bgm", {"mc_btn_bgm_1_315", "mc_btn_bgm_2_312", "mc_btn_bgm_3_313", "mc_btn_bgm_4_314"});
     g.startUp();
     g.root->makeSounds();
-    g.stage.setRoot(g.root);
     se = g.stage.spawn("figure_se", *g.root, 0, 0);
     bgm = g.stage.spawn("figure_bgm", *g.root, 0, 0);
     g.si.sound.takeLog();
@@ -47,7 +46,7 @@ struct VolumeButtons : ::testing::Test {
     return btn && g.stage.tap(*btn.get());
   }
 
-  test::Game g;
+  test::World g{test::Start::Bare};
   ClipRef se, bgm;
 };
 

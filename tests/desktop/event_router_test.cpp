@@ -6,18 +6,19 @@
 #include <vector>
 
 #include "platform/sdl/event_router.h"
+#include "world/traces.h"
 
 namespace zuvo::platform::sdl {
 namespace {
 
 // A stage with two 40x40 buttons side by side, in a 960x640 window (scale 2),
 // and a log of everything the game hears.
-class EventRouterTest : public ::testing::Test {
+class EventRouterTest : public ::testing::Test, public test::StageWorld {
  protected:
-  EventRouterTest() : stage(lib), router(stage, system, lifecycle, [] { return fitStage(480, 320, 960, 640); }) {
+  EventRouterTest() : router(stage, system, lifecycle, [] { return fitStage(480, 320, 960, 640); }) {
     Look square{Look::Shape::Rect, 0xFFFFFF, 40, 40, "", false};
-    lib.define(TimelineBuilder("btn").look(square).build());
-    lib.define(TimelineBuilder("root").child("a", "btn", 1, 1, 100, 100).child("b", "btn", 1, 1, 140, 100).build());
+    library.define(TimelineBuilder("btn").look(square).build());
+    library.define(TimelineBuilder("root").child("a", "btn", 1, 1, 100, 100).child("b", "btn", 1, 1, 140, 100).build());
     stage.setRoot(stage.create("root"));
     for (const char* name : {"a", "b"}) {
       Clip& c = *stage.root()->child(name).get();
@@ -74,8 +75,6 @@ class EventRouterTest : public ::testing::Test {
     return log;
   }
 
-  Library lib;
-  Stage stage;
   StandInSystem system;
   RecordingLifecycle lifecycle;
   EventRouter router;

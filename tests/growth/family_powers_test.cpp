@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "../core/game_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
 TEST(SpecialPowers, EachFamilyTakesItsOwnBoosterAndLevel) {
-  test::Game game;
+  test::World game{test::Start::Bare};
   GameRoot& g = *game.root;
   g.abLv = {1, 2, 3, 4, 5, 6, 7, 8};
   // Boosters by item order: Sp1 Sk1 Sp2 Sk2 Sp3 Sk3 Sp4 Sk4.

@@ -9,15 +9,12 @@
 
 #include "platform/clip.h"
 #include "platform/stage.h"
+#include "world/traces.h"
 
 namespace zuvo::platform::testing {
 
-class RuntimeTest : public ::testing::Test {
+class RuntimeTest : public ::testing::Test, public test::StageWorld {
  protected:
-  RuntimeTest() : stage(lib) {
-    stage.setTraceSink([this](std::string_view m) { traces.emplace_back(m); });
-  }
-
   // A script that logs "<name>@<frame>" when it runs.
   Script mark(std::string name) {
     return [this, name = std::move(name)](Clip& c) { log.push_back(name + "@" + std::to_string(c.currentFrame())); };
@@ -34,7 +31,7 @@ class RuntimeTest : public ::testing::Test {
     TimelineBuilder b(cls);
     b.frames(frames);
     for (int f = 1; f <= frames; ++f) b.frame(f, mark(cls));
-    lib.define(b.build());
+    library.define(b.build());
   }
 
   Clip& start(const std::string& cls) {
@@ -42,20 +39,14 @@ class RuntimeTest : public ::testing::Test {
     stage.setRoot(root);
     return *root;
   }
-  void ticks(int n) {
-    for (int i = 0; i < n; ++i) stage.tick();
-  }
   std::vector<std::string> take() {
     auto out = std::move(log);
     log.clear();
     return out;
   }
 
-  Library lib;
-  Stage stage;
   std::shared_ptr<Clip> root;
   std::vector<std::string> log;
-  std::vector<std::string> traces;
 };
 
 }  // namespace zuvo::platform::testing

@@ -46,9 +46,9 @@ TEST_F(RuntimeTest, PlayingClipAdvancesOneFrameATickAndWraps) {
 }
 
 TEST_F(RuntimeTest, StoppedAndSingleFrameClipsStandStill) {
-  lib.define(TimelineBuilder("one").frame(1, mark("one")).build());
-  lib.define(TimelineBuilder("halt").frames(4).frame(2, mark("halt", scripts::stop())).build());
-  lib.define(TimelineBuilder("pair").child("a", "one", 1, 1).child("b", "halt", 1, 1).build());
+  library.define(TimelineBuilder("one").frame(1, mark("one")).build());
+  library.define(TimelineBuilder("halt").frames(4).frame(2, mark("halt", scripts::stop())).build());
+  library.define(TimelineBuilder("pair").child("a", "one", 1, 1).child("b", "halt", 1, 1).build());
   start("pair");
   ticks(5);
   EXPECT_EQ(take(), (Log{"one@1", "halt@2"}));
@@ -56,8 +56,8 @@ TEST_F(RuntimeTest, StoppedAndSingleFrameClipsStandStill) {
 
 TEST_F(RuntimeTest, ParentsRunBeforeChildrenInPlacementOrder) {
   defineMarked("leaf", 5);
-  lib.define(TimelineBuilder("holder").frames(5).frame(2, mark("holder")).child("h", "leaf", 1, 5).build());
-  lib.define(TimelineBuilder("stage")
+  library.define(TimelineBuilder("holder").frames(5).frame(2, mark("holder")).child("h", "leaf", 1, 5).build());
+  library.define(TimelineBuilder("stage")
                  .frames(5)
                  .frame(2, mark("stage"))
                  .child("mc_h", "holder", 1, 5)
@@ -88,7 +88,7 @@ TEST_F(RuntimeTest, FrameRateZeroFreezesEveryTick) {
 TEST_F(RuntimeTest, GotoRunsTheDestinationAtOnceAndSkipsTheFramesBetween) {
   // Frame 2 jumps to "far"; frames 3 and 4 never run; the statement after the
   // go-to sees the destination already shown.
-  lib.define(TimelineBuilder("j")
+  library.define(TimelineBuilder("j")
                  .frames(8)
                  .frame(2,
                         [this](Clip& c) {
@@ -111,7 +111,7 @@ TEST_F(RuntimeTest, AClipMovedThisTickDoesNotAlsoAdvance) {
   // The parent's frame 2 sends the child elsewhere before the walk reaches
   // the child: the child shows the destination this tick and moves on next tick.
   defineMarked("leaf", 10);
-  lib.define(TimelineBuilder("p")
+  library.define(TimelineBuilder("p")
                  .frames(3)
                  .frame(2, [](Clip& c) { c.child("k").gotoAndPlay(6); })
                  .child("k", "leaf", 1, 3)
@@ -137,7 +137,7 @@ TEST_F(RuntimeTest, GotoBetweenTicksShowsAtOnceThenPlaysOn) {
 TEST_F(RuntimeTest, LoopBackToLabelLastsFMinusLFramesAPass) {
   // "stay_1" at 3, its last frame 8 goes back to it: 5 ticks a pass.
   int passes = 0;
-  lib.define(TimelineBuilder("idle")
+  library.define(TimelineBuilder("idle")
                  .segment("stay_1", 3, 6)
                  .at(0, [&](Clip&) { ++passes; })
                  .at(5, scripts::gotoAndPlay("stay_1"))
@@ -151,7 +151,7 @@ TEST_F(RuntimeTest, LoopBackToLabelLastsFMinusLFramesAPass) {
 }
 
 TEST_F(RuntimeTest, StopAfterGotoActsOnTheClipWhereTheGotoPutIt) {
-  lib.define(TimelineBuilder("s")
+  library.define(TimelineBuilder("s")
                  .frames(6)
                  .frame(2,
                         [](Clip& c) {
@@ -167,7 +167,7 @@ TEST_F(RuntimeTest, StopAfterGotoActsOnTheClipWhereTheGotoPutIt) {
 
 TEST_F(RuntimeTest, GotoTheShownFrameRerunsItsScriptAndKeepsChildren) {
   defineMarked("leaf", 10);
-  lib.define(TimelineBuilder("p").frames(4).frame(2, mark("p")).child("k", "leaf", 2, 4).build());
+  library.define(TimelineBuilder("p").frames(4).frame(2, mark("p")).child("k", "leaf", 2, 4).build());
   start("p");
   stage.tick();
   ticks(2);
@@ -185,15 +185,15 @@ TEST_F(RuntimeTest, GotoTheShownFrameRerunsItsScriptAndKeepsChildren) {
 
 TEST_F(RuntimeTest, RunawayGotoChainsStopAtTheDepthGuard) {
   int runs = 0;
-  lib.define(TimelineBuilder("r")
+  library.define(TimelineBuilder("r")
                  .frames(3)
                  .frame(2, [&](Clip& c) { ++runs; c.gotoAndPlay(3); })
                  .frame(3, [&](Clip& c) { ++runs; c.gotoAndPlay(2); })
                  .build());
   start("r");
+  expectTrace("root: go-to chain too deep at frame ");
   stage.tick();
   EXPECT_EQ(runs, Stage::kMaxScriptDepth);
-  EXPECT_FALSE(traces.empty());
 }
 
 // ---- Safe no-ops -----------------------------------------------------------
@@ -206,21 +206,23 @@ TEST_F(RuntimeTest, MissingTargetsAreTracedNoOps) {
   struct Case {
     const char* what;
     std::function<void()> act;
+    std::vector<std::string> trace;
   };
   const Case cases[] = {
-      {"missing label", [&] { root->gotoAndPlay("nowhere"); }},
-      {"frame 0", [&] { root->gotoAndStop(0); }},
-      {"past the end", [&] { root->gotoAndPlay(5); }},
-      {"missing child", [&] { root->child("ghost").gotoAndPlay(1); }},
-      {"missing path", [&] { stage.find("s_b.mc_e.e").gotoAndStop("run"); }},
-      {"empty handle", [&] { ClipRef{}.stop(); }},
+      {"missing label", [&] { root->gotoAndPlay("nowhere"); }, {"root: no label \"nowhere\""}},
+      {"frame 0", [&] { root->gotoAndStop(0); }, {"root: no frame 0"}},
+      {"past the end", [&] { root->gotoAndPlay(5); }, {"root: no frame 5"}},
+      {"missing child", [&] { root->child("ghost").gotoAndPlay(1); }, {"root: no child \"ghost\""}},
+      {"missing path", [&] { stage.find("s_b.mc_e.e").gotoAndStop("run"); }, {"root: no child \"s_b\""}},
+      {"empty handle", [&] { ClipRef{}.stop(); }, {}},
   };
   for (const auto& c : cases) {
-    traces.clear();
+    traces.take();
     c.act();
     EXPECT_EQ(root->currentFrame(), 2) << c.what;
     EXPECT_TRUE(root->playing()) << c.what;
     EXPECT_TRUE(take().empty()) << c.what;
+    EXPECT_EQ(traces.take(), c.trace) << c.what;
   }
 }
 
@@ -228,8 +230,8 @@ TEST_F(RuntimeTest, MissingTargetsAreTracedNoOps) {
 // so a reader tells a fault from a feature not built yet.
 TEST_F(RuntimeTest, TracesNameTheMissAndMarkAStandIn) {
   defineMarked("leaf", 2);
-  lib.define(TimelineBuilder("placeholder").standIn().frames(2).build());
-  lib.define(TimelineBuilder("st").child("real", "leaf", 1, 1).child("fake", "placeholder", 1, 1).build());
+  library.define(TimelineBuilder("placeholder").standIn().frames(2).build());
+  library.define(TimelineBuilder("st").child("real", "leaf", 1, 1).child("fake", "placeholder", 1, 1).build());
   start("st");
   struct Case {
     std::function<void()> act;
@@ -244,16 +246,16 @@ TEST_F(RuntimeTest, TracesNameTheMissAndMarkAStandIn) {
       {[&] { stage.find("fake.navi"); }, "fake: no child \"navi\" (a stand-in)"},
   };
   for (const auto& c : cases) {
-    traces.clear();
+    traces.take();
     c.act();
-    EXPECT_EQ(traces, std::vector<std::string>{c.trace});
+    EXPECT_EQ(traces.take(), std::vector<std::string>{c.trace});
   }
 }
 
 TEST_F(RuntimeTest, PathsResolveAtEachUse) {
   defineMarked("leaf", 2);
-  lib.define(TimelineBuilder("holder").frames(4).child("e", "leaf", 2, 2).child("e", "leaf", 4, 4).build());
-  lib.define(TimelineBuilder("st").child("mc_e", "holder", 1, 1).build());
+  library.define(TimelineBuilder("holder").frames(4).child("e", "leaf", 2, 2).child("e", "leaf", 4, 4).build());
+  library.define(TimelineBuilder("st").child("mc_e", "holder", 1, 1).build());
   start("st");
   ClipRef holder = stage.find("mc_e");
   holder.gotoAndStop(2);

@@ -12,7 +12,7 @@ class SpanTest : public RuntimeTest {
   SpanTest() {
     defineMarked("kid", 20);
     // "kid" is placed on frames 3-5 and again (a second placement) on 8-8.
-    lib.define(TimelineBuilder("host")
+    library.define(TimelineBuilder("host")
                    .frames(10)
                    .frame(3, mark("host"))
                    .frame(4, mark("host"))
@@ -25,7 +25,7 @@ class SpanTest : public RuntimeTest {
 
 TEST_F(SpanTest, EnteringASpanCreatesTheChildAndRunsItsFirstFrameBeforeTheParent) {
   stage.tick();  // frame 2: nothing placed
-  EXPECT_FALSE(stage.find("k"));
+  EXPECT_FALSE(test::peek(*root, "k"));
   stage.tick();  // frame 3
   EXPECT_EQ(take(), (Log{"kid@1", "host@3"}));
   stage.tick();  // frame 4: kept, and it advanced with its parent
@@ -38,7 +38,7 @@ TEST_F(SpanTest, LeavingRemovesAndReenteringMakesAFreshInstance) {
   ASSERT_TRUE(first);
   ticks(2);  // frame 6: left the span
   EXPECT_FALSE(first);
-  EXPECT_FALSE(stage.find("k"));
+  EXPECT_FALSE(test::peek(*root, "k"));
   root->gotoAndStop(4);  // jump back into the span from outside
   ClipRef second = stage.find("k");
   ASSERT_TRUE(second);
@@ -60,8 +60,8 @@ TEST_F(SpanTest, WrappingPastTheLastFrameFollowsTheSameRules) {
   ticks(2);  // 9, 10
   ticks(1);  // wraps to 1
   EXPECT_EQ(root->currentFrame(), 1);
-  EXPECT_FALSE(stage.find("k2"));
-  EXPECT_FALSE(stage.find("k"));
+  EXPECT_FALSE(test::peek(*root, "k2"));
+  EXPECT_FALSE(test::peek(*root, "k"));
 }
 
 // ---- Clips made by code -----------------------------------------------------
@@ -70,7 +70,7 @@ class SpawnTest : public RuntimeTest {
  protected:
   SpawnTest() {
     // A pop-up: reads its text on frame 1, takes itself off at frame 4.
-    lib.define(TimelineBuilder("pop")
+    library.define(TimelineBuilder("pop")
                    .frame(1, [this](Clip& c) { log.push_back("pop:" + c.parent()->text("num").text); })
                    .frame(4,
                           [this](Clip& c) {
@@ -81,7 +81,7 @@ class SpawnTest : public RuntimeTest {
                           })
                    .build());
     defineMarked("bg", 30);
-    lib.define(TimelineBuilder("root").frames(30).child("bg", "bg", 1, 30).build());
+    library.define(TimelineBuilder("root").frames(30).child("bg", "bg", 1, 30).build());
     start("root");
     take();
   }
@@ -102,7 +102,7 @@ TEST_F(SpawnTest, SpawnedClipsGoOnTopAndRunFrameOneAtOnce) {
 TEST_F(SpawnTest, AClipSpawnedDuringATickWaitsForTheNextTick) {
   // The background spawns a pop-up from its frame script: the walk reaches
   // the new clip later in the same tick but must not advance it.
-  lib.define(TimelineBuilder("spawner")
+  library.define(TimelineBuilder("spawner")
                  .frames(3)
                  .frame(2, [this](Clip& c) { stage.spawn("pop", *c.parent(), 0, 0); })
                  .build());
@@ -116,6 +116,7 @@ TEST_F(SpawnTest, AClipSpawnedDuringATickWaitsForTheNextTick) {
 }
 
 TEST_F(SpawnTest, SelfRemovalInsideItsScriptIsSafeAndHandlesGoDead) {
+  expectTrace(": go-to on a clip that is not on stage");
   auto pop = stage.spawn("pop", *root, 0, 0);
   ticks(3);
   EXPECT_FALSE(pop);
@@ -126,9 +127,9 @@ TEST_F(SpawnTest, SelfRemovalInsideItsScriptIsSafeAndHandlesGoDead) {
 }
 
 TEST_F(SpawnTest, RemovingTheParentFromAChildScriptIsSafe) {
-  lib.define(TimelineBuilder("killer").frames(3).frame(2, [](Clip& c) { c.parent()->removeFromParent(); }).build());
+  library.define(TimelineBuilder("killer").frames(3).frame(2, [](Clip& c) { c.parent()->removeFromParent(); }).build());
   defineMarked("sib", 3);
-  lib.define(TimelineBuilder("box").frames(3).child("a", "killer", 1, 3).child("b", "sib", 1, 3).build());
+  library.define(TimelineBuilder("box").frames(3).child("a", "killer", 1, 3).child("b", "sib", 1, 3).build());
   auto box = root->addChild(stage.create("box"));
   ClipRef b = box->child("b");
   take();
@@ -141,10 +142,10 @@ TEST_F(SpawnTest, RemovingTheParentFromAChildScriptIsSafe) {
 }
 
 TEST_F(SpawnTest, UnknownClassGivesAnEmptyClip) {
+  expectTrace("no clip class \"no_such_class\"");
   auto c = stage.spawn("no_such_class", *root, 0, 0);
   ASSERT_TRUE(c);
   EXPECT_EQ(c->totalFrames(), 1);
-  EXPECT_FALSE(traces.empty());
 }
 
 // ---- Input ----------------------------------------------------------------
@@ -152,9 +153,9 @@ TEST_F(SpawnTest, UnknownClassGivesAnEmptyClip) {
 class InputTest : public RuntimeTest {
  protected:
   InputTest() {
-    lib.define(TimelineBuilder("btn").build());
-    lib.define(TimelineBuilder("mask").label("atk", 1).label("df", 2).label("end", 3).frames(3).build());
-    lib.define(TimelineBuilder("root")
+    library.define(TimelineBuilder("btn").build());
+    library.define(TimelineBuilder("mask").label("atk", 1).label("df", 2).label("end", 3).frames(3).build());
+    library.define(TimelineBuilder("root")
                    .child("btn", "btn", 1, 1)
                    .child("other", "btn", 1, 1)
                    .child("btn_mask", "mask", 1, 1)
@@ -200,6 +201,7 @@ TEST_F(InputTest, TapIsPressReleaseAndClickOnTheSameClip) {
 }
 
 TEST_F(InputTest, SlideNeedsAHeldPress) {
+  expectTrace("other: slide without a press held");
   EXPECT_FALSE(stage.slide(*other));
   stage.press(*btn);
   EXPECT_TRUE(stage.slide(*other));
@@ -256,7 +258,7 @@ TEST_F(InputTest, AListenerMayRemoveItsOwnClip) {
 // ---- Per-frame callbacks ------------------------------------------------------
 
 TEST_F(RuntimeTest, FrameCallbacksRunEachTickAndMayRemoveThemselves) {
-  lib.define(TimelineBuilder("r").frames(2).build());
+  library.define(TimelineBuilder("r").frames(2).build());
   start("r");
   int a = 0, b = 0;
   Stage::CallbackId idA = 0;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "../core/running_game.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
 struct Counters : ::testing::Test {
-  test::RunningGame rg{test::RunningGame::seenOpening};
+  test::World rg{test::Start::Launch, test::seenOpening};
   GameRoot& g = rg.g();
   void SetUp() override { ASSERT_TRUE(rg.settle()); }
   std::string coinText() { return g.stw.find("st.coinmc")->text("coinT").text; }

@@ -4,28 +4,30 @@
 #include <set>
 #include <string>
 
-#include "fight_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::Fight;
+using test::World;
+
+const test::Options kRecords{test::Start::Loaded, test::Fighters::Records};
 
 // The attack each of the twelve draws gives, for the opponent named by ccc.
 std::vector<std::string> attacksOf(const std::string& ccc) {
-  Fight g;
+  World g{kRecords};
   GameRoot& r = *g.root;
   r.eAtkR = 12;
   r.ccc = ccc;
   std::vector<std::string> out;
   for (int entry = 0; entry < 12; ++entry) {
-    g.opponent().gotoAndStop("stay2");
+    g.opponent->gotoAndStop("stay2");
     g.random().queue((entry + 0.5) / 12);
     const std::uint64_t before = g.random().draws();
     r.eAtk();
     EXPECT_EQ(g.random().draws(), before + 1) << ccc;
-    EXPECT_TRUE(g.opponent().playing());
-    out.emplace_back(g.opponent().currentLabel());
+    EXPECT_TRUE(g.opponent->playing());
+    out.emplace_back(g.opponent->currentLabel());
   }
   return out;
 }
@@ -77,14 +79,14 @@ TEST(AttackPickers, SharedTables) {
 
 TEST(AttackPickers, AnyOtherLabelStartsNoAttack) {
   for (const char* ccc : {"", "e_0", "e_29", "e_01", "boss1", "boss11", "box1", "E_1"}) {
-    Fight g;
+    World g{kRecords};
     GameRoot& r = *g.root;
     r.eAtkR = 12;
     r.ccc = ccc;
-    g.opponent().gotoAndStop("stay2");
+    g.opponent->gotoAndStop("stay2");
     r.eAtk();
     EXPECT_EQ(g.random().draws(), 0u) << ccc;
-    EXPECT_EQ(g.opponent().currentLabel(), "stay2") << ccc;
+    EXPECT_EQ(g.opponent->currentLabel(), "stay2") << ccc;
   }
 }
 

@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "../core/game_fixture.h"
-#include "../core/running_game.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
@@ -17,7 +16,7 @@ std::vector<std::string> switches(const GameRoot& g) {
 }
 
 TEST(CharaSwitch, OccupiedRoomsTakeTheirConstantsAndTheListIsSaved) {
-  test::Game g;
+  test::World g{test::Start::Bare};
   g.startUp();
   // Entry 0, the starting character's room, is not read.
   g.root->roomArr = {0, 0, 1, 0, 0, 1, 1};
@@ -30,19 +29,14 @@ TEST(CharaSwitch, OccupiedRoomsTakeTheirConstantsAndTheListIsSaved) {
 }
 
 TEST(CharaSwitch, StartUpRewritesTheOccupiedRoomsWhateverWasStored) {
-  test::RunningGame every([](platform::MemoryStore& s) {
-    test::RunningGame::seenOpening(s);
-    s.set("s_roomArr", IntList{1, 1, 1, 1, 1, 1, 1});
-    s.set("s_charaP", IntList{1, 2, 3, 4, 5, 6});
-  });
-  ASSERT_TRUE(every.settle());
+  test::World every{test::Start::Town,
+                    test::seeded({{"s_roomArr", IntList{1, 1, 1, 1, 1, 1, 1}}, {"s_charaP", IntList{1, 2, 3, 4, 5, 6}}})};
   const IntList all{200, 80, 50, 2, 100, 20};
   EXPECT_EQ(every.g().charaP, all);
   EXPECT_EQ(every.si.memoryStore.flushedImage().at("s_charaP"), StoreValue(all));
   EXPECT_EQ(switches(every.g()), std::vector<std::string>(6, "on"));
 
-  test::RunningGame fresh(test::RunningGame::seenOpening);
-  ASSERT_TRUE(fresh.settle());
+  test::World fresh{test::Start::Town};
   EXPECT_EQ(fresh.g().charaP, IntList(6, 0));
   EXPECT_EQ(switches(fresh.g()), std::vector<std::string>(6, "off"));
 }

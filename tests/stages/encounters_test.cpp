@@ -3,12 +3,14 @@
 #include <map>
 #include <string>
 
-#include "fight_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::Fight;
+using test::World;
+
+const test::Options kRecords{test::Start::Loaded, test::Fighters::Records};
 
 // The draw value that makes floor(v x 10) + 1 give entry n of band 1.
 double drawFor(int entry) { return (entry - 1 + 0.5) / 10; }
@@ -25,7 +27,7 @@ TEST(Encounters, BandsSwitchAtTheStageDepths) {
       {11, 9, 7, 21}, {11, 17, 10, 26}, {3, 7, 1, 20},  {8, 0, 5, 20},
   };
   for (const Case& c : cases) {
-    Fight g;
+    World g{kRecords};
     GameRoot& r = *g.root;
     r.nowStage = c.stage;
     r.stageDepth = c.depth;
@@ -45,7 +47,7 @@ TEST(Encounters, BandsSwitchAtTheStageDepths) {
 
 TEST(Encounters, DrawnEnemyIsSetUpAtTheRunDepth) {
   // Stage 1, depth 13, entry 23: enemy 7, 110 + 13 x 0.8 = 120.4.
-  Fight g;
+  World g{kRecords};
   GameRoot& r = *g.root;
   r.h_level = 1;
   r.setStatus();
@@ -66,7 +68,7 @@ TEST(Encounters, DrawnEnemyIsSetUpAtTheRunDepth) {
 TEST(Encounters, TablesHoldTheirRareEnemies) {
   std::map<std::int32_t, std::map<int, int>> twenties;  // stage -> band -> count
   std::map<std::int32_t, int> twentyEights;
-  Fight g;
+  World g{kRecords};
   GameRoot& r = *g.root;
   for (std::int32_t stage : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
     for (int band = 0; band < 3; ++band) {
@@ -97,7 +99,7 @@ TEST(Encounters, TablesHoldTheirRareEnemies) {
 }
 
 TEST(Encounters, StageTenDrawsNothing) {
-  Fight g;
+  World g{kRecords};
   GameRoot& r = *g.root;
   r.nowStage = 9;
   g.random().queue(drawFor(4));

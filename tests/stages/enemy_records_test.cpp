@@ -2,12 +2,14 @@
 
 #include <string>
 
-#include "fight_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::Fight;
+using test::World;
+
+const test::Options kRecords{test::Start::Loaded, test::Fighters::Records};
 
 struct Stats {
   std::int32_t hp, at, df, cash;
@@ -44,7 +46,7 @@ TEST(EnemyRecords, RegularEnemiesScaleByStageAndDepthAndRoundUp) {
       {2, 5, 2, {66, 17, 3, 5}, "coins 3 x 1.4 + 0.8 is a hair below 5"},
   };
   for (const Case& c : cases) {
-    Fight g;
+    World g{kRecords};
     GameRoot& r = *g.root;
     r.nowStage = c.stage;
     r.stageDepth = c.depth;
@@ -67,7 +69,7 @@ TEST(EnemyRecords, DepthBonusRows) {
       {7, 49, {50, 14, 8, 2}},    {11, 81, {160, 60, 30, 6}}, {10, 25, {20, 4, 2, 0}},
   };
   for (const Case& c : cases) {
-    Fight g;
+    World g{kRecords};
     GameRoot& r = *g.root;
     r.nowStage = c.stage;
     r.stageDepth = c.depth;
@@ -78,7 +80,7 @@ TEST(EnemyRecords, DepthBonusRows) {
 }
 
 TEST(EnemyRecords, UnscaledColumnsAndComboCoins) {
-  Fight g;
+  World g{kRecords};
   GameRoot& r = *g.root;
   r.nowStage = 4;
   r.stageDepth = 0;
@@ -119,7 +121,7 @@ TEST(EnemyRecords, BossesScaleByStageAndTruncate) {
       {8, {11200, 119, 24, 1000}, 35}, {9, {18000, 135, 30, 1200}, 36}, {10, {160000, 165, 220, 2000}, 37},
   };
   for (const Case& c : cases) {
-    Fight g;
+    World g{kRecords};
     GameRoot& r = *g.root;
     r.nowStage = c.stage;
     r.stageDepth = 40;  // bosses ignore the depth
@@ -127,7 +129,7 @@ TEST(EnemyRecords, BossesScaleByStageAndTruncate) {
     EXPECT_EQ(statsOf(r), c.want) << "stage " << c.stage;
     EXPECT_EQ(r.ty_e, c.type);
   }
-  Fight g;
+  World g{kRecords};
   GameRoot& r = *g.root;
   r.nowStage = 10;
   r.setB();
@@ -148,7 +150,7 @@ TEST(EnemyRecords, StoredStageOutsideTheTablesSetsUpNothing) {
       {0, "setE1"}, {13, "setE28"}, {-5, "setE3"}, {1, "setB"}, {11, "setB"}, {0, "setB"}, {40, "setB"},
   };
   for (const Case& c : cases) {
-    Fight g;
+    World g{kRecords};
     GameRoot& r = *g.root;
     r.nowStage = 3;
     r.setE9();
@@ -162,7 +164,7 @@ TEST(EnemyRecords, StoredStageOutsideTheTablesSetsUpNothing) {
 
 TEST(EnemyRecords, BoxKeepsTheOpponentBefore) {
   for (const char* box : {"setT1", "setT2", "setT3"}) {
-    Fight g;
+    World g{kRecords};
     GameRoot& r = *g.root;
     r.nowStage = 10;
     r.h_level = 1;
@@ -184,7 +186,7 @@ TEST(EnemyRecords, BoxKeepsTheOpponentBefore) {
 }
 
 TEST(EnemyRecords, DefeatStepsCountAndSave) {
-  Fight g;
+  World g{kRecords};
   GameRoot& r = *g.root;
   r.twP = 4;
   r.dogP = 7;
@@ -193,6 +195,8 @@ TEST(EnemyRecords, DefeatStepsCountAndSave) {
   r.dE1();
   r.dE2();
   r.dE3();
+  // The town's steps are not built yet: their calls are recorded.
+  for (const char* later : {"foodCt", "countCarReNum", "setItemP"}) EXPECT_TRUE(g.called(later)) << later;
   EXPECT_EQ(r.twP, 5);
   EXPECT_EQ(r.dogP, 8);
   EXPECT_EQ(g.disk("s_twP"), platform::StoreValue(std::int32_t{5}));

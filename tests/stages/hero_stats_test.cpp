@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "fight_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::Fight;
+using test::World;
+
+const test::Options kRecords{test::Start::Loaded, test::Fighters::Records};
 
 TEST(HeroStats, FromTheLevel) {
   struct Case {
@@ -17,7 +19,7 @@ TEST(HeroStats, FromTheLevel) {
       {10, 50, 27, 18}, {20, 76, 43, 30}, {50, 154, 91, 66},
   };
   for (const Case& c : cases) {
-    Fight g;
+    World g{kRecords};
     GameRoot& r = *g.root;
     r.h_level = c.level;
     r.nhp_h = 12.5;
@@ -41,7 +43,7 @@ TEST(HeroStats, DamageTakenIsClampedPerGuard) {
       {-10, 5, 3, 1},      {1000, 999, 500, 250}, {2000, 999, 999, 500}, {4000, 999, 999, 999},
   };
   for (const Case& c : cases) {
-    Fight g;
+    World g{kRecords};
     GameRoot& r = *g.root;
     r.h_level = 1;
     r.setStatus();  // defence 7
@@ -57,7 +59,7 @@ TEST(HeroStats, DamageTakenIsClampedPerGuard) {
 
 TEST(HeroStats, FirstOpponentOfTheGame) {
   // Level 1 against stage 1's enemy 1 at depth 0 (attack 8): raw 1.
-  Fight g;
+  World g{kRecords};
   GameRoot& r = *g.root;
   r.h_level = 1;
   r.setStatus();
@@ -85,7 +87,7 @@ TEST(HeroStats, EachHitTakesItsValueAndMakesTheFaceWince) {
       {&GameRoot::dmg_h_hp2, 100 - 10}, {&GameRoot::dmg_h_b, 100 - 7},
   };
   for (const Case& c : cases) {
-    Fight g;
+    World g{kRecords};
     GameRoot& r = *g.root;
     r.mhp_h = 154;
     r.nhp_h = 100;
@@ -95,7 +97,7 @@ TEST(HeroStats, EachHitTakesItsValueAndMakesTheFaceWince) {
     r.dmg_b = 7;
     (r.*c.hit)();
     EXPECT_EQ(r.nhp_h, c.left);
-    EXPECT_EQ(g.face().currentLabel(), "dmg");
+    EXPECT_EQ(g.find("stw.st.i_h").currentLabel(), "dmg");
   }
 }
 

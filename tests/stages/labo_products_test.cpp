@@ -4,22 +4,19 @@
 
 #include <string>
 
-#include "../core/game_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
 using platform::StoreValue;
 
-struct Laboratory : test::Game {
-  Laboratory() {
+struct Laboratory : test::World {
+  Laboratory() : World(test::Start::Bare) {
     library.define(platform::TimelineBuilder("noweat_fixture").frames(2).label("on", 1).label("off", 2).build());
-    auto town = stage.create("town_fixture");
-    town->setName("stage_t");
-    root->stage_t = root->addChild(town);
-    auto blocker = stage.create("noweat_fixture");
-    blocker->setName("noweat");
-    town->addChild(blocker);
+    platform::Clip& town = *replaceChild(*root, "stage_t", "fixture_container");
+    root->stage_t = town.ref();
+    replaceChild(town, "noweat", "noweat_fixture");
     startUp();
     root->stage_t.child("noweat").gotoAndStop("off");
   }
@@ -39,7 +36,7 @@ TEST(LateLaboProducts, EachIsPaidAndMakesItsItemOwned) {
   for (const auto& c : cases) {
     Laboratory l;
     l.root->coin = c.coin;
-    l.root->pendingCalls.clear();
+    l.forgetCalls();
     ASSERT_TRUE(l.root->callRoutine(c.routine));
     IntList products(21, 0), items(16, 0);
     products[c.product] = 1;
@@ -49,7 +46,7 @@ TEST(LateLaboProducts, EachIsPaidAndMakesItsItemOwned) {
     EXPECT_EQ(l.disk("s_laboProduct"), StoreValue(products)) << c.routine;
     EXPECT_EQ(l.disk("s_itemArr"), StoreValue(items)) << c.routine;
     EXPECT_EQ(l.root->stage_t.child("noweat").currentLabel(), "on") << c.routine;
-    EXPECT_EQ(l.root->pendingCalls, std::vector<std::string>{c.bonus}) << c.routine;
+    EXPECT_EQ(l.pendingCalls(), std::vector<std::string>{c.bonus}) << c.routine;
     // Unlocked in memory only: earlier item products have saved it.
     EXPECT_TRUE(l.root->itemOn) << c.routine;
     EXPECT_EQ(l.disk("s_itemOn"), StoreValue(false)) << c.routine;

@@ -2,15 +2,17 @@
 
 #include <string>
 
-#include "sortie_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::Sortie;
+using test::World;
+
+const test::Options kSortie{test::Start::Town, test::Fighters::Sortie};
 
 TEST(OpponentBar, ComesInFullAndGoesOut) {
-  Sortie s;
+  World s{kSortie};
   GameRoot& g = s.g();
   platform::ClipRef bar = g.ehp;
   EXPECT_EQ(bar.currentFrame(), 1);

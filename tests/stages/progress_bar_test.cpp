@@ -3,23 +3,25 @@
 #include <string>
 #include <tuple>
 
-#include "sortie_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::Sortie;
+using test::World;
+
+const test::Options kSortie{test::Start::Town, test::Fighters::Sortie};
 
 struct ProgressBar : ::testing::Test {
-  Sortie s;
+  World s{kSortie};
   GameRoot& g = s.g();
 
   void enter(int stage, int maxStage) {
     g.nowStage = stage;
     g.maxStage = maxStage;
     g.tBox = 0;
-    s.leave();
-    s.firstTurn();
+    g.s_b.gotoAndStop("st");     // leaving the fight for the next sortie
+    g.s_b.gotoAndStop("h_atk");  // whose first turn brings the progress bar
   }
   platform::Clip* marker() { return s.find("s_b.navi.navi.nabi_hero").get(); }
   std::string label(const std::string& path) { return s.find(path).currentLabel(); }
@@ -50,11 +52,11 @@ TEST_F(ProgressBar, ComesUpWithTheFirstTurnOfEachSortieOnItsFrame) {
   EXPECT_EQ(label("s_b.navi.navi"), "st4");
   EXPECT_EQ(s.find("s_b.navi.nabi_tr1").currentFrame(), 1);
   EXPECT_TRUE(s.find("s_b.navi.nabi_boss"));
-  EXPECT_FALSE(s.find("s_b.navi.d_c"));
+  EXPECT_FALSE(test::peek(g, "s_b.navi.d_c"));
   // The final boss's bar has the boss icon alone.
   enter(10, 10);
   EXPECT_TRUE(s.find("s_b.navi.nabi_boss"));
-  EXPECT_FALSE(s.find("s_b.navi.nabi_tr1"));
+  EXPECT_FALSE(test::peek(g, "s_b.navi.nabi_tr1"));
 }
 
 TEST_F(ProgressBar, MarkerRunsAPositionInTwentyFramesAndStands) {
@@ -119,6 +121,7 @@ TEST_F(ProgressBar, ReplayShowsTheCountAndTheRecordFromTheLeft) {
 }
 
 TEST_F(ProgressBar, NextButtonAnswersTheFirstTapOfEachButton) {
+  s.standInStage();  // the taps come between the stage's turns
   platform::ClipRef hero = g.s_b.find("mc_h.h");
   const int depth = g.stageDepth;
   for (auto [button, run, steps] : {std::tuple{"btn1", "run", 1}, {"btn2", "jumprun", 2}}) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../core/running_game.h"
+#include "world/world.h"
 #include "stages/travel_clips.h"
 
 namespace zuvo {
@@ -10,14 +10,14 @@ namespace {
 
 using platform::Clip;
 using platform::ClipRef;
-using test::RunningGame;
+using test::Start;
+using test::World;
 
 struct Scouter : ::testing::Test {
-  RunningGame rg{RunningGame::seenOpening};
+  World rg{Start::Town};
   GameRoot& g = rg.g();
 
   void SetUp() override {
-    ASSERT_TRUE(rg.settle());
     g.BtnBt = {1, 4, 1};
     g.at_e = 21;
     g.df_e = 8;
@@ -26,10 +26,8 @@ struct Scouter : ::testing::Test {
     g.mhp_e = 37;
     g.etype = {5, 5, 5, 4, 5, 5, 5, 5, 4, 2};
   }
-  void ticks(int n) {
-    for (int i = 0; i < n; ++i) rg.stage.tick();
-  }
-  int played(const char* sound) const { return rg.si.sound.effectsPlayed(sound); }
+  void ticks(int n) { rg.ticks(n); }
+  int played(const char* sound) const { return rg.sounds(sound); }
   ClipRef open() {
     g.add_scouter();
     return g.child("sc");
@@ -135,10 +133,10 @@ TEST_F(Scouter, TheLowerLevelsShowFewerParts) {
     g.BtnBt[1] = c.level;
     ClipRef w = open();
     EXPECT_TRUE(w.child("hp")) << c.level;
-    EXPECT_EQ(bool(w.child("atk")), c.atk) << c.level;
-    EXPECT_EQ(bool(w.child("cash")), c.cash) << c.level;
-    EXPECT_EQ(bool(w.child("type9_1117")), c.icons) << c.level;
-    EXPECT_EQ(bool(w.child("wrecker")), c.materials) << c.level;
+    EXPECT_EQ(bool(test::peek(w, "atk")), c.atk) << c.level;
+    EXPECT_EQ(bool(test::peek(w, "cash")), c.cash) << c.level;
+    EXPECT_EQ(bool(test::peek(w, "type9_1117")), c.icons) << c.level;
+    EXPECT_EQ(bool(test::peek(w, "wrecker")), c.materials) << c.level;
     w->removeFromParent();
   }
 }

@@ -3,17 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "fight_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::Fight;
+using test::World;
 
-std::string holderLabel(Fight& f) { return std::string(f.holderClip().currentLabel()); }
+const test::Options kRecords{test::Start::Loaded, test::Fighters::Records};
+
+std::string holderLabel(World& f) { return std::string(f.holderClip().currentLabel()); }
 
 // What each tap on the next button brings on, from the entry on.
-std::vector<std::string> steps(Fight& f, int taps) {
+std::vector<std::string> steps(World& f, int taps) {
   std::vector<std::string> out;
   for (int i = 0; i < taps; ++i) {
     f.root->eneBoxBossJudg();
@@ -31,7 +33,7 @@ std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> 
   return out;
 }
 
-Fight& sortie(Fight& f, int stage, int maxStage) {
+World& sortie(World& f, int stage, int maxStage) {
   f.root->nowStage = stage;
   f.root->maxStage = maxStage;
   f.root->tBox = 0;
@@ -40,7 +42,7 @@ Fight& sortie(Fight& f, int stage, int maxStage) {
 }
 
 TEST(StageRun, FirstRunMeetsBoxOneBoxTwoAndTheBoss) {
-  Fight f;
+  World f{kRecords};
   sortie(f, 2, 2);
   EXPECT_FALSE(f.root->clearStageJudg);
   // The entry brought the first enemy; 5 more, box 1, 5, box 2, 5, the boss.
@@ -53,20 +55,20 @@ TEST(StageRun, FirstRunMeetsBoxOneBoxTwoAndTheBoss) {
 }
 
 TEST(StageRun, ReplaysAlternateTheBoxesWithoutEnd) {
-  Fight f;
+  World f{kRecords};
   sortie(f, 5, 6);  // m = 7
   EXPECT_TRUE(f.root->clearStageJudg);
   EXPECT_EQ(steps(f, 28), concat({enemies(6), {"box1"}, enemies(6), {"box2"}, enemies(6), {"box1"}, enemies(6),
                                   {"box2"}}));
   EXPECT_FALSE(f.root->bossjudge);
   // Stage 11 is a replay too, and its stretches are 8 long.
-  Fight eleven;
+  World eleven{kRecords};
   sortie(eleven, 11, 10);
   EXPECT_EQ(steps(eleven, 8), concat({enemies(7), {"box1"}}));
 }
 
 TEST(StageRun, StageOneBringsOnlyEnemies) {
-  Fight f;
+  World f{kRecords};
   sortie(f, 1, 2);
   EXPECT_EQ(steps(f, 13), enemies(13));
   EXPECT_EQ(f.root->stageNum, 0);
@@ -84,7 +86,7 @@ TEST(StageRun, EntryResetsTheCountersOfTheSortie) {
       {10, 10, 8, 2, false}, {10, 12, 8, 2, false},
   };
   for (const Case& c : cases) {
-    Fight f;
+    World f{kRecords};
     f.root->nowPosition = 5;
     f.root->stageNum = 1;
     f.root->nowStage = c.stage;
@@ -95,7 +97,7 @@ TEST(StageRun, EntryResetsTheCountersOfTheSortie) {
     EXPECT_EQ(f.root->clearStageJudg, c.replay) << c.stage << "/" << c.maxStage;
   }
   // No step comes in the final-boss sortie, and one would bring nothing.
-  Fight f;
+  World f{kRecords};
   sortie(f, 10, 10);
   f.root->ccc = "boss10";
   f.root->eneBoxBossJudg();
@@ -117,7 +119,7 @@ TEST(StageRun, BoxKindByTheDrawAgainstTheBoxBonus) {
       {&GameRoot::setBox2, 1000, 0.9995, "box3"},
   };
   for (const Case& c : cases) {
-    Fight f;
+    World f{kRecords};
     f.root->ccc = "e_4";
     f.root->bossjudge = false;
     f.root->fi = 20;
@@ -135,7 +137,7 @@ TEST(StageRun, BoxKindByTheDrawAgainstTheBoxBonus) {
 
 TEST(StageRun, BossSetUpCoversItsReadOutsFromStageSix) {
   for (int stage : {5, 6, 9}) {
-    Fight f;
+    World f{kRecords};
     f.root->nowStage = stage;
     f.root->setBoss();
     EXPECT_EQ(f.root->ccc, "boss" + std::to_string(stage));
@@ -146,7 +148,7 @@ TEST(StageRun, BossSetUpCoversItsReadOutsFromStageSix) {
 }
 
 TEST(StageRun, ReplayCountsDefeatsAndRaisesTheRecordWhenPassed) {
-  Fight f;
+  World f{kRecords};
   sortie(f, 3, 5);
   f.root->sdr[2] = 2;
   f.root->StartDown();
@@ -162,14 +164,14 @@ TEST(StageRun, ReplayCountsDefeatsAndRaisesTheRecordWhenPassed) {
 
   // A first run and the final boss count nothing.
   for (int stage : {4, 10}) {
-    Fight first;
+    World first{kRecords};
     sortie(first, stage, stage);
     first.root->StartDown();
     first.root->down_e_Num();
     EXPECT_EQ(first.root->downNum, 0) << stage;
   }
   // A stage with no record entry counts and keeps no record.
-  Fight odd;
+  World odd{kRecords};
   odd.root->clearStageJudg = true;
   odd.root->nowStage = 13;
   odd.root->StartDown();

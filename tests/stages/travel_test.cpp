@@ -1,31 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
-#include "../core/running_game.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
 using platform::Clip;
 using platform::ClipRef;
-using test::RunningGame;
+using test::Start;
+using test::World;
 
 // The whole game resting in the town, every clip class defined.
 struct Travel : ::testing::Test {
-  RunningGame rg{RunningGame::seenOpening};
+  World rg{Start::Town};
   GameRoot& g = rg.g();
 
-  void SetUp() override { ASSERT_TRUE(rg.settle()); }
-
-  void ticks(int n) {
-    for (int i = 0; i < n; ++i) rg.stage.tick();
-  }
-  int played(const char* sound) const { return rg.si.sound.effectsPlayed(sound); }
-  bool called(const char* routine) const {
-    return std::find(g.pendingCalls.begin(), g.pendingCalls.end(), routine) != g.pendingCalls.end();
-  }
+  void ticks(int n) { rg.ticks(n); }
+  int played(const char* sound) const { return rg.sounds(sound); }
+  bool called(const char* routine) { return rg.called(routine); }
   platform::StoreValue stored(const std::string& key) {
     return rg.si.memoryStore.get(key).value_or(platform::StoreValue{});
   }
@@ -35,7 +29,7 @@ struct Travel : ::testing::Test {
     ASSERT_TRUE(rg.settle());
     ASSERT_EQ(g.currentFrame(), 370);
   }
-  ClipRef stageButton(int stage) const { return g.stage_i.find("stage_i.stages.st" + std::to_string(stage)); }
+  ClipRef stageButton(int stage) const { return test::peek(g.stage_i, "stage_i.stages.st" + std::to_string(stage)); }
   bool tapStage(int stage) {
     ClipRef b = stageButton(stage).child("btn");
     return b && rg.stage.tap(*b.get());
@@ -109,7 +103,7 @@ TEST_F(Travel, TheLastTwoStagesCheckTheRobot) {
     g.robotHave = c.robotHave;
     g.fuelNow = 5;
     g.ssn = "";
-    g.pendingCalls.clear();
+    rg.forgetCalls();
     const int clicks = played("se_btnon");
     ASSERT_TRUE(tapStage(c.button)) << c.button;
     EXPECT_EQ(played("se_btnon"), clicks + 1) << c.button;
@@ -159,6 +153,7 @@ TEST_F(Travel, TheTownTaxiLeavesWithItsSoundsOnce) {
   Clip& taxi = *g.stage_t.find("taxi.taxi").get();
   ASSERT_TRUE(rg.stage.tap(*taxi.child("btn").get()));
   EXPECT_EQ(g.fuelNow, 4);
+  EXPECT_TRUE(called("heroOut"));    // the town hero leaves for the taxi
   EXPECT_EQ(g.currentFrame(), 287);  // "go_b"
   EXPECT_EQ(taxi.currentFrame(), 1);
   // The button stays on frame 1 for the first tick; a second tap finds the town left.
@@ -185,16 +180,20 @@ TEST_F(Travel, TheMansionHelicopterFliesToTheMap) {
 
 // ---- Leaving a fight ----------------------------------------------------------------
 
+// In a fight reached by taxi; the fight's stage is a stand-in, its
+// opponent set up by a routine not built yet.
 struct Exits : Travel {
   void SetUp() override {
-    Travel::SetUp();
+    rg.standInFight();
+    rg.allowTrace("pending: cP");
     g.nowStage = 3;
     g.maxStage = 4;
     g.fuelNow = 5;
     g.fuelMinusT();
+    ASSERT_TRUE(called("heroOut"));
     ASSERT_TRUE(rg.settle());
     ASSERT_EQ(g.currentFrame(), 68);
-    g.pendingCalls.clear();
+    rg.forgetCalls();
   }
 };
 
@@ -272,6 +271,7 @@ TEST_F(Exits, TheDialogConfirmsOnceAndGoes) {
 }
 
 TEST_F(Exits, CancelLeavesTheFightAsItWas) {
+  g.btn_on();
   g.add_heri();
   ClipRef dialog = g.child("b_heri");
   ticks(3);
@@ -279,7 +279,7 @@ TEST_F(Exits, CancelLeavesTheFightAsItWas) {
   ticks(3);
   EXPECT_FALSE(dialog);
   EXPECT_FALSE(g.heritap);
-  EXPECT_FALSE(called("btn_off"));
+  EXPECT_EQ(g.s_b.find("btn_mask").currentLabel(), "atk");  // the buttons still open
   EXPECT_EQ(g.currentFrame(), 68);
 }
 
@@ -294,7 +294,7 @@ TEST_F(Exits, TheRobotEscapesToStage9) {
   for (Case c : {Case{10, "bossEscape", 15, 43, 339}, Case{11, "endEscape", 2, 38, 432}}) {
     g.gotoAndStop(68);
     g.nowStage = c.stage;
-    g.pendingCalls.clear();
+    rg.forgetCalls();
     Clip& robot = spawn("mc_btn_robot_132");
     ASSERT_TRUE(rg.stage.tap(*robot.child("btn").get()));
     EXPECT_TRUE(called("robot0")) << c.stage;
@@ -318,13 +318,14 @@ TEST_F(Exits, TheRobotEscapesToStage9) {
 }
 
 TEST_F(Exits, ExitButtonsAfterAWinAnswerOneTap) {
+  g.btn_on();
   Clip& next = spawn("mc_btn_i_nextStage_179");
   Clip& btn = *next.child("btn").get();
   ASSERT_TRUE(rg.stage.tap(btn));
   EXPECT_EQ(played("se_heri"), 1);
   EXPECT_EQ(g.bg_b.currentLabel(), "heri");
   EXPECT_EQ(g.currentFrame(), 105);
-  EXPECT_FALSE(called("btn_off"));
+  EXPECT_EQ(g.s_b.find("btn_mask").currentLabel(), "atk");  // a win's exit leaves the buttons be
   ticks(3);
   rg.stage.tap(btn);
   EXPECT_EQ(played("se_heri"), 1);

@@ -3,15 +3,17 @@
 #include <functional>
 #include <string>
 
-#include "sortie_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::Sortie;
+using test::World;
+
+const test::Options kSortie{test::Start::Town, test::Fighters::Sortie};
 
 struct Boxes : ::testing::Test {
-  Sortie s;
+  World s{kSortie};
   GameRoot& g = s.g();
 
   Boxes() {
@@ -28,8 +30,8 @@ struct Boxes : ::testing::Test {
   void open(int kind) {
     g.s_b.find("mc_e").gotoAndStop("box" + std::to_string(kind));
     s.ticks(25);
-    g.pendingCalls.clear();
-    s.box()->gotoAndPlay("end");
+    s.forgetCalls();
+    s.find("s_b.mc_e.e")->gotoAndPlay("end");
   }
 };
 
@@ -147,7 +149,7 @@ TEST_F(Boxes, ExitConfirmedDuringADropIsMadeAtItsEnd) {
     const char* scene;
   };
   for (const Case& c : {Case{true, false, "go_t"}, Case{false, true, "go_i"}, Case{true, true, "go_t"}}) {
-    Sortie t;
+    World t{kSortie};
     GameRoot& r = t.g();
     r.checkCash = false;
     r.add_coin();
@@ -208,7 +210,7 @@ TEST_F(Boxes, EntranceRefillsUnseenAndHandsTheTurnToTheHero) {
   g.mhp_e = 500;
   g.nhp_e = 0;
   g.ehp.gotoAndStop(25);
-  g.pendingCalls.clear();
+  s.forgetCalls();
   g.setT1();
   g.s_b.find("mc_e").gotoAndStop("box1");
   EXPECT_EQ(g.nhp_e, 1);
@@ -222,11 +224,11 @@ TEST_F(Boxes, EntranceRefillsUnseenAndHandsTheTurnToTheHero) {
   EXPECT_EQ(g.s_b.currentLabel(), "h_atk");
   // The first turn's hits take the single point; a special's reaction then ends the turn.
   g.nhp_e = 0;
-  s.box()->gotoAndPlay("spp3");
+  s.find("s_b.mc_e.e")->gotoAndPlay("spp3");
   s.ticks(85);
-  EXPECT_NE(s.box()->currentLabel(), "end");
+  EXPECT_NE(s.find("s_b.mc_e.e")->currentLabel(), "end");
   s.ticks(1);
-  EXPECT_EQ(s.box()->currentLabel(), "end");
+  EXPECT_EQ(s.find("s_b.mc_e.e")->currentLabel(), "end");
 }
 
 }  // namespace

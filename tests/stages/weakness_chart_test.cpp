@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "../core/game_fixture.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
 struct Chart : ::testing::Test {
-  test::Game game;
+  test::World game{test::Start::Bare};
   GameRoot& g = *game.root;
   void SetUp() override {
     // As start-up leaves them: eight entries each.

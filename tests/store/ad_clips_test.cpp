@@ -1,21 +1,16 @@
 // The clips where adverts would be: they let their screen go on and pay nothing.
 #include <gtest/gtest.h>
 
-#include "core/game_root.h"
-#include "core/root_frames.h"
-#include "platform/stage.h"
-#include "platform/stand_ins.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-class AdClipsTest : public ::testing::Test {
+class AdClipsTest : public ::testing::Test, public test::World {
  protected:
-  AdClipsTest() : services(standIns.services()), stage(lib) {
-    root = makeGameRoot(stage, services);
-    stage.setRoot(root);
+  AdClipsTest() : World(test::Start::Bare) {
     // A host that has stopped on the frame showing the offer.
-    lib.define(platform::TimelineBuilder("host").frames(3).frame(1, platform::scripts::stop()).build());
+    library.define(platform::TimelineBuilder("host").frames(3).frame(1, platform::scripts::stop()).build());
   }
   platform::Clip& host() {
     if (!hostRef) hostRef = root->addChild(stage.create("host"));
@@ -23,11 +18,6 @@ class AdClipsTest : public ::testing::Test {
   }
   platform::ClipRef add(const char* cls) { return host().addChild(stage.create(cls)); }
 
-  platform::Library lib;
-  platform::StandIns standIns;
-  platform::Services services;
-  platform::Stage stage;
-  std::shared_ptr<GameRoot> root;
   platform::ClipRef hostRef;
 };
 
@@ -51,7 +41,7 @@ TEST_F(AdClipsTest, TheRewardOfferShowsItsAmount) {
 
 TEST_F(AdClipsTest, ShareButtonsDoNothingAndNextPlaysOn) {
   auto screen = add("btn_crea_MC2_1164");
-  for (int i = 0; i < 7; ++i) stage.tick();
+  ticks(7);
   ASSERT_EQ(screen->currentFrame(), 7);
   ASSERT_FALSE(screen->playing());
   for (int i = 0; i < 3; ++i) stage.press(*screen->child("btnT").get());

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "../core/running_game.h"
+#include "world/world.h"
 #include "store/ad_hooks.h"
 
 namespace zuvo {
@@ -11,8 +11,7 @@ namespace {
 // Every hook, called at rest in the town, leaves every field, the store, the
 // sounds and the display tree as they were.
 TEST(AdHooks, ChangeNothing) {
-  test::RunningGame rg{test::RunningGame::seenOpening};
-  ASSERT_TRUE(rg.settle());
+  test::World rg{test::Start::Town};
   GameRoot& g = rg.g();
   auto snapshot = [&] {
     std::map<std::string, std::string> fields;
@@ -33,8 +32,7 @@ TEST(AdHooks, ChangeNothing) {
 }
 
 TEST(AdHooks, RewardMarkerIsSwitchedOff) {
-  test::RunningGame rg{test::RunningGame::seenOpening};
-  ASSERT_TRUE(rg.settle());
+  test::World rg{test::Start::Town};
   rg.g().gemRewordCheck();
   EXPECT_EQ(rg.g().stage_t.find("bg.s_j.gm").currentLabel(), "off");
 }

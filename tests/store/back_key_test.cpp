@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "../core/running_game.h"
+#include "world/world.h"
 
 namespace zuvo {
 namespace {
 
-using test::RunningGame;
+using test::Start;
+using test::World;
 
 int dialogs(const GameRoot& g) {
   int n = 0;
@@ -16,7 +17,7 @@ int dialogs(const GameRoot& g) {
 }
 
 struct Town {
-  RunningGame rg{RunningGame::seenOpening};
+  World rg{Start::Launch, test::seenOpening};
   GameRoot& g = rg.g();
   Town() { EXPECT_TRUE(rg.settle()); }
   platform::KeyEvent back() { return rg.si.system.fireKeyDown(); }
@@ -67,7 +68,7 @@ TEST(BackKey, DialogCoversTheScreen) {
 
 // During start-up the dialog opens over the logo.
 TEST(BackKey, ArmedFromRootFrameThree) {
-  RunningGame rg(RunningGame::seenOpening);
+  World rg{Start::Launch, test::seenOpening};
   for (int i = 0; i < 3; ++i) rg.stage.tick();
   ASSERT_GE(rg.g().currentFrame(), 3);
   EXPECT_TRUE(rg.si.system.fireKeyDown().defaultPrevented);
@@ -93,7 +94,7 @@ TEST(NetCheck, AsksAfreshEveryTime) {
 TEST(GetAndroid, OnlyIphoneAndIpadAreNot) {
   for (auto [os, android] : {std::pair{"iPhone OS 17.2", false}, {"iPad OS 16", false}, {"Android 14", true},
                              {"Linux 6.5", true}, {"Windows 11", true}, {"", true}}) {
-    RunningGame rg;
+    World rg{Start::Launch};
     rg.si.system.settings().os = os;
     EXPECT_EQ(rg.g().getAndroid(), android) << os;
   }
