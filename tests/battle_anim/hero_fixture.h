@@ -3,23 +3,20 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "../battle/replace_child.h"
-#include "../core/running_game.h"
 #include "battle_anim/hero_timeline.h"
+#include "world/world.h"
 
 namespace zuvo::test {
 
-struct HeroFight : RunningGame {
-  HeroFight() : RunningGame(seenOpening) {
-    stage.setTraceSink([this](std::string_view t) { traces.emplace_back(t); });
-    settle();
-    si.random.queue(0.0);
+struct HeroFight : World {
+  HeroFight() : World(Start::Town) {
+    standInFight();
+    for (const char* later : {"heroOut", "setAllSt", "cP"}) allowTrace(std::string("pending: ") + later);
+    random().queue(0.0);
     g().fuelMinusT();
     for (int i = 0; i < 300 && root->currentFrame() != 68; ++i) stage.tick();
-    hero = replaceChild(stage, *root->find("s_b.mc_h").get(), "h", battle_anim::heroClass(0).c_str());
+    hero = replaceChild(*find("s_b.mc_h").get(), "h", battle_anim::heroClass(0));
     g().critical = 0;
     g().spPoss = g().skPoss = false;
     g().btn_on();
@@ -34,22 +31,9 @@ struct HeroFight : RunningGame {
     g().btn_on();
     ticks(1);
   }
-  void ticks(int n) {
-    for (int i = 0; i < n; ++i) stage.tick();
-  }
-  bool tap(const char* side) {
-    platform::ClipRef b = hero->find(std::string("btnPK_MC.") + side);
-    return b && stage.tap(*b.get());
-  }
-  bool punch() { return tap("btnP"); }
-  bool kick() { return tap("btnK"); }
-  std::string heroAt() const { return std::string(hero->currentLabel()); }
-  // Offset of the hero's frame from the label it stands in.
-  int offset() const { return hero->currentFrame() - hero->timeline().frameOf(hero->currentLabel()); }
-  int sounds(std::string_view name) const { return si.sound.effectsPlayed(name); }
-
-  platform::Clip* hero = nullptr;
-  std::vector<std::string> traces;
+  bool tapSide(const char* side) { return tap(peek(*hero, std::string("btnPK_MC.") + side)); }
+  bool punch() { return tapSide("btnP"); }
+  bool kick() { return tapSide("btnK"); }
 };
 
 }  // namespace zuvo::test

@@ -19,7 +19,7 @@ struct Guarding {
     f.ticks(3);
   }
   bool press(const char* guard) {
-    platform::ClipRef b = f.hero->find(std::string(guard) + ".btn");
+    platform::ClipRef b = test::peek(*f.hero, std::string(guard) + ".btn");
     return b && f.stage.press(*b.get());
   }
   // The opponent's frames run before the hero's: a hit `after` frames past
@@ -121,7 +121,7 @@ TEST(HeroGuard, AKnockOutSavesTheHpAndCarriesTheHeroHome) {
   t.f.ticks(1);
   EXPECT_EQ(t.f.root->currentFrame(), 244);
   EXPECT_TRUE(t.g.h_hp_judge);
-  EXPECT_EQ(t.f.si.memoryStore.flushedImage().at("s_nhp_h"), platform::StoreValue(0.0));
+  EXPECT_EQ(t.f.disk("s_nhp_h"), platform::StoreValue(0.0));
   EXPECT_EQ(t.f.sounds("fever1"), 1);
 }
 
