@@ -44,23 +44,38 @@ const Face kFaces[] = {
      [](const GameRoot& g) -> std::string { return finalStages(g) ? "off" : g.btn_bt4 == 1 ? "on" : ""; }},
 };
 
-// The menu button a face carries on its unlocked frames; a locked face has none.
+// The buttons a face carries: a menu button on every unlocked frame, an exit
+// on the frame of its label; a locked face has none. On stages 10 and 11
+// only the robot leaves (the town face's "off" carries nothing).
 struct Carried {
   const char* face;
+  const char* label;  // null: every frame after the locked one
+  const char* instance;
   const char* button;
 };
 const Carried kCarried[] = {
-    {"btn_fight_2_117", "btn_skill_menu_118"},
-    {"btn_fight_3_120", "btn_skill_scouter1_121"},
+    {"btn_fight_1_114", "on", "exit", "mc_btn_city_115"},
+    {"btn_fight_2_117", nullptr, "btn_menu", "btn_skill_menu_118"},
+    {"btn_fight_3_120", nullptr, "btn_menu", "btn_skill_scouter1_121"},
+    {"btn_fight_4_129", "on", "exit", "mc_btn_i_130"},
+    {"btn_fight_4_129", "off", "exit", "mc_btn_robot_132"},
 };
+// Under the face's caption.
+constexpr double kCarriedX = 6, kCarriedY = 42;
 
 void defineFace(platform::Library& lib, const Face& face) {
   TimelineBuilder tl(face.className);
   tl.frames(1 + static_cast<int>(face.labels.size()));
   tl.look({Look::Shape::Frame, 0x505860, 56, 40, face.caption, true});
   for (std::size_t i = 0; i < face.labels.size(); ++i) tl.label(face.labels[i], 2 + static_cast<int>(i));
+  const int last = 1 + static_cast<int>(face.labels.size());
   for (const Carried& c : kCarried) {
-    if (std::string(c.face) == face.className) tl.child("btn_menu", c.button, 2, 1 + static_cast<int>(face.labels.size()));
+    if (std::string(c.face) != face.className) continue;
+    int first = 2, end = last;
+    for (std::size_t i = 0; c.label && i < face.labels.size(); ++i) {
+      if (face.labels[i] == c.label) first = end = 2 + static_cast<int>(i);
+    }
+    tl.child(c.instance, c.button, first, end, kCarriedX, kCarriedY);
   }
   const Decision decide = face.decide;
   tl.frame(1, [decide](Clip& self) {

@@ -87,6 +87,19 @@ void turnStart(GameRoot& g, Clip& self) {
 
 void barOut(GameRoot& g) { g.ehp.gotoAndPlay("end_hp2"); }
 
+// The battle stage stays on the root between fights, so a hero is also made
+// where no fight runs (at the launch, or for another character in the town).
+// Such a hero waits on its first frame, unheard, until a fight's arrival
+// sends it to "st" or "map2".
+void waitOffScreen(platform::Clip& self) {
+  for (const platform::Clip* c = self.parent(); c; c = c->parent()) {
+    if (!c->visible) {
+      self.stop();
+      return;
+    }
+  }
+}
+
 // A charge stance: its two sounds once, then a loop after them.
 void chargeStance(HeroBuilder& b, const char* label, int first, const char* loop) {
   b.segment(label, first, 26)
@@ -99,7 +112,11 @@ void chargeStance(HeroBuilder& b, const char* label, int first, const char* loop
 }  // namespace
 
 void addEntryAndStances(HeroBuilder& b) {
-  b.segment("st", 1, 28).at(0, &GameRoot::btn_off).at(21, &GameRoot::se_play_se13).at(27, sc::gotoAndPlay("stay"));
+  b.segment("st", 1, 28)
+      .at(0, &GameRoot::btn_off)
+      .at(1, waitOffScreen)
+      .at(21, &GameRoot::se_play_se13)
+      .at(27, sc::gotoAndPlay("stay"));
   b.segment("town", 29, 27)
       .at(1, withGame(barOut))
       .at(1, &GameRoot::btn_off)

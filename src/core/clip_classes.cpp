@@ -4,6 +4,7 @@
 #include "battle/turn_clips.h"
 #include "battle_anim/hero_timeline.h"
 #include "battle/battle_clips.h"
+#include "battle_anim/enemy_clips.h"
 #include "core/fuel_clips.h"
 #include "core/game_root.h"
 #include "core/root_frames.h"
@@ -24,7 +25,10 @@ void defineClipClasses(platform::Library& lib) {
   defineBattleExits(lib);
   defineScouter(lib);
   defineStageRunClips(lib);
-  defineBattleStageStandIn(lib);
+  battle_anim::defineBattleStage(lib);
+  battle_anim::defineEnemyHolder(lib);
+  battle_anim::defineEnemyClips(lib);
+  battle_anim::defineHeroStandIn(lib);
   battle_anim::defineHeroClips(lib);
   battle::defineAttackClips(lib);
   battle::defineGaugeClips(lib);

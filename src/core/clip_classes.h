@@ -7,7 +7,6 @@
 namespace zuvo {
 
 void defineStageRunClips(platform::Library& lib);    // stages: navi, ehp, next button, boxes, reward pop-ups
-void defineBattleStageStandIn(platform::Library& lib);  // battle_anim: s_b
 void defineTownStandIns(platform::Library& lib);     // town: stage_t, mtl, order
 void defineFoodMenuStandIn(platform::Library& lib);  // growth: fm
 void defineBattleMenu(platform::Library& lib);       // battle: menu faces and buttons, skill-list close buttons

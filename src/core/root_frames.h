@@ -35,17 +35,24 @@ inline constexpr SceneLabel kSceneLabels[] = {
     {"go_b2", 187},  {"go_t", 227},  {"go_t0", 244},  {"town", 282},        {"go_b", 287},
     {"town_go_map", 308}, {"go_i2", 366}, {"go_i_b", 371}, {"map_go_town", 399}};
 
-// The editor-placed containers, on the root for the whole run: instance name
-// and clip class, in display order (first drawn first).
+// The editor-placed containers, on the root for the whole run: instance name,
+// clip class and place, in display order (first drawn first). The opponent's
+// bar stands over the opponent, the special gauges and their icons at the sides.
 struct Container {
   const char* name;
   const char* className;
+  double x = 0;
+  double y = 0;
 };
 inline constexpr Container kContainers[] = {
-    {"bg_b", "bg_battle_197"}, {"s_b", "s_b_17"},         {"ehp", "eHP_14"},          {"pBar", "bar_p"},
-    {"kBar", "bar_k"},         {"icon_p", "icon_p_228"},  {"icon_k", "icon_k_229"},   {"stage_i", "mapMC_230"},
-    {"order", "orderExcavator_986"}, {"stage_t", "stage_t_293"}, {"fm", "food_menu"}, {"mtl", "material_menu"},
-    {"st", "root_st"},         {"stw", "stw_225"},        {"fmc", "fMC_956"}};
+    {"bg_b", "bg_battle_197"},       {"s_b", "s_b_17"},
+    {"ehp", "eHP_14", 310, 120},     {"pBar", "bar_p", 8, 210},
+    {"kBar", "bar_k", 464, 210},     {"icon_p", "icon_p_228", 0, 180},
+    {"icon_k", "icon_k_229", 456, 180}, {"stage_i", "mapMC_230"},
+    {"order", "orderExcavator_986"}, {"stage_t", "stage_t_293"},
+    {"fm", "food_menu"},             {"mtl", "material_menu"},
+    {"st", "root_st"},               {"stw", "stw_225"},
+    {"fmc", "fMC_956"}};
 
 // Every clip class of the game into the library, then a new root on it; the
 // caller puts the root on the stage.

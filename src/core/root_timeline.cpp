@@ -22,7 +22,7 @@ std::shared_ptr<const platform::Timeline> buildRootTimeline() {
     }
   }
   for (const SceneLabel& l : kSceneLabels) tl.label(l.name, l.frame);
-  for (const Container& c : kContainers) tl.child(c.name, c.className, 1, 399);
+  for (const Container& c : kContainers) tl.child(c.name, c.className, 1, 399, c.x, c.y);
   return tl.build();
 }
 

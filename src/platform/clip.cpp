@@ -76,6 +76,17 @@ TimelineBuilder& TimelineBuilder::child(std::string name, std::string className,
   return *this;
 }
 
+TimelineBuilder& TimelineBuilder::hidden(int first, int last) {
+  if (tl_.children.empty()) throw std::logic_error(tl_.className + ": hidden frames before any child");
+  Placement& p = tl_.children.back();
+  if (first < p.first || last > p.last || last < first) {
+    throw std::logic_error(tl_.className + ": hidden frames outside the span of " + p.name);
+  }
+  p.hiddenFirst = first;
+  p.hiddenLast = last;
+  return *this;
+}
+
 TimelineBuilder& TimelineBuilder::look(Look l) {
   tl_.look = std::move(l);
   return *this;
@@ -209,6 +220,7 @@ void Clip::showFrame(int frame) {
     // A child's first script may have moved or removed this clip: that move
     // already ran its own frame, so this one is over.
     if (removed_ || frame_ != frame) return;
+    showPlaced(frame);
   }
   runScript(frame);
 }
@@ -239,6 +251,15 @@ void Clip::syncChildren(int oldFrame, int newFrame) {
       auto child = makePlaced(i);
       child->enterFirstFrame();
       if (removed_ || frame_ != newFrame) return;
+    }
+  }
+}
+
+void Clip::showPlaced(int frame) {
+  const auto& placements = timeline_->children;
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    if (placed_[i] && placements[i].hiddenLast >= placements[i].hiddenFirst) {
+      placed_[i]->visible = !placements[i].hiddenOn(frame);
     }
   }
 }

@@ -33,6 +33,12 @@ struct Placement {
   int last = 1;
   double x = 0;
   double y = 0;
+  // Frames of the span on which the instance stays in place, state and all,
+  // but is not shown (a keyframe that hides it); none when hiddenLast < hiddenFirst.
+  int hiddenFirst = 0;
+  int hiddenLast = -1;
+
+  bool hiddenOn(int frame) const { return frame >= hiddenFirst && frame <= hiddenLast; }
 };
 
 // How a clip class is drawn until it has artwork: a shape of a colour and
@@ -84,6 +90,8 @@ class TimelineBuilder {
   TimelineBuilder& at(int offset, Script script);
   TimelineBuilder& frame(int frame, Script script);
   TimelineBuilder& child(std::string name, std::string className, int first, int last, double x = 0, double y = 0);
+  // The child placed last is not shown on these frames of its span.
+  TimelineBuilder& hidden(int first, int last);
   TimelineBuilder& look(Look l);
   TimelineBuilder& standIn();
 
@@ -206,6 +214,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // " (a stand-in)" on the traces of a placeholder clip, else nothing.
   std::string standInNote() const;
   void syncChildren(int oldFrame, int newFrame);
+  void showPlaced(int frame);
   std::shared_ptr<Clip> makePlaced(std::size_t index);
   void insertChild(std::shared_ptr<Clip> child);
   void detach();

@@ -40,23 +40,33 @@ void robotEscape(GameRoot& g, bool opponentIdles) {
   hero(g).gotoAndPlay("map");
 }
 
+// A trip is under way once the root has left the fight's wait (frame 68 after
+// the taxi, 92 after a flight): an exit tapped then would start a second one.
+bool fightWaits(const GameRoot& g) { return g.currentFrame() == 68 || g.currentFrame() == 92; }
+// The exits that leave at once must also leave alone the trip a reward drop
+// is holding for its end.
+bool leavesAtOnce(const GameRoot& g) { return fightWaits(g) && !(g.noget && (g.taxitap || g.heritap)); }
+
 // An exit button: a picture `btn` armed on the clip's first frame, where it stops.
 void defineExitButton(platform::Library& lib, const std::string& className, const char* caption,
-                      void (*onTap)(GameRoot&), bool oncePerShowing) {
-  auto tapped = [onTap, oncePerShowing](Clip& btn) {
+                      void (*onTap)(GameRoot&), bool (*answers)(const GameRoot&), bool oncePerShowing) {
+  auto tapped = [onTap, answers, oncePerShowing](Clip& btn) {
+    GameRoot* g = clips::gameOf(btn);
+    if (!g || !answers(*g)) return;
     // A trip already under way is not started again by a second tap.
     if (oncePerShowing) btn.offAll(PointerEvent::Click);
-    if (GameRoot* g = clips::gameOf(btn)) onTap(*g);
+    onTap(*g);
   };
   lib.define(clips::buttonClip(lib, className, {Look::Shape::Rect, 0x8a4fb0, 44, 22, caption}, tapped).build());
 }
 
 void defineExitButtons(platform::Library& lib) {
-  defineExitButton(lib, "mc_btn_city_115", "Town", [](GameRoot& g) { g.add_taxi(); }, false);
-  defineExitButton(lib, "mc_btn_i_130", "Map", [](GameRoot& g) { g.add_heri(); }, false);
-  defineExitButton(lib, "mc_btn_robot_132", "Robot", [](GameRoot& g) { robotEscape(g, true); }, true);
-  defineExitButton(lib, "mc_btn_i_nextStage_179", "Map", flyToMapAfterWin, true);
-  defineExitButton(lib, "mc_btn_robot_nextStage_180", "Robot", [](GameRoot& g) { robotEscape(g, false); }, true);
+  defineExitButton(lib, "mc_btn_city_115", "Town", [](GameRoot& g) { g.add_taxi(); }, fightWaits, false);
+  defineExitButton(lib, "mc_btn_i_130", "Map", [](GameRoot& g) { g.add_heri(); }, fightWaits, false);
+  defineExitButton(lib, "mc_btn_robot_132", "Robot", [](GameRoot& g) { robotEscape(g, true); }, leavesAtOnce, true);
+  defineExitButton(lib, "mc_btn_i_nextStage_179", "Map", flyToMapAfterWin, leavesAtOnce, true);
+  defineExitButton(lib, "mc_btn_robot_nextStage_180", "Robot", [](GameRoot& g) { robotEscape(g, false); },
+                   leavesAtOnce, true);
 }
 
 // The confirmation holds still on frame 4 until one of its buttons is
@@ -76,11 +86,11 @@ void defineDialog(platform::Library& lib, const char* className, const char* que
     dialog.play();
   };
   // The dialog itself has no size, so its cover holds the whole screen.
-  clips::definePicture(lib, cls + "_bg", {Look::Shape::Frame, 0x202020, 200, 120, question});
+  clips::definePicture(lib, cls + "_bg", {Look::Shape::Rect, 0x202830, 200, 120, question});
   TimelineBuilder tl(cls);
   tl.child("bg", cls + "_bg", 1, 7, -100, 20)
-      .child("btn", cls + "_btn", 4, 4, -80, 60)
-      .child("btn2", cls + "_btn2", 4, 4, 10, 60)
+      .child("btn", cls + "_btn", 4, 4, -80, 104)
+      .child("btn2", cls + "_btn2", 4, 4, 10, 104)
       .frame(1,
              [](Clip& self) {
                clips::coverScreen(self);

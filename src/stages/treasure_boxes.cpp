@@ -6,6 +6,7 @@
 
 #include "core/checked.h"
 #include "core/clip_script.h"
+#include "stages/special_reactions.h"
 #include "stages/stage_run_clips.h"
 
 namespace zuvo {
@@ -46,13 +47,6 @@ std::vector<std::string> hitReactions() {
 }
 constexpr int kReactionLength = 8;
 
-// The charged specials' reactions last past the special's last hit.
-struct SpecialReaction {
-  const char* label;
-  int length;
-};
-constexpr SpecialReaction kSpecials[] = {{"spp1", 55}, {"spp2", 53}, {"spp3", 87}, {"spp4", 65},
-                                         {"spk1", 76}, {"spk2", 75}, {"spk3", 101}, {"spk4", 61}};
 
 void entrance(GameRoot& g) {
   g.ehp.gotoAndStop(1);
@@ -80,7 +74,7 @@ void defineBox(platform::Library& lib, const BoxKind& kind) {
   // A final blow's reaction opens the box itself: a box has no fall.
   tl.segment("sya", f, 11).at(10, platform::scripts::gotoAndPlay("end"));
   f += 11;
-  for (const SpecialReaction& s : kSpecials) {
+  for (const stages::SpecialReaction& s : stages::kSpecialReactions) {
     tl.segment(s.label, f, s.length).at(s.length - 1, clips::call(&GameRoot::sp_end));
     f += s.length;
   }

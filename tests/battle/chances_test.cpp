@@ -14,7 +14,7 @@ struct Chances : ::testing::Test {
   GameRoot& g = *b.root;
 
   Chances() {
-    g.s_b.gotoAndStop("h_e_no");
+    g.s_b.gotoAndStop("st");
     g.setGy();
   }
 

@@ -113,6 +113,8 @@ TEST_F(Abilities, SetThresholdsStayAndZeroOnesComeFromTheLevel) {
 TEST(Tints, OffsetsGoOnTheOpponentUntilTheReset) {
   test::World b{test::Start::Fight};
   GameRoot& g = *b.root;
+  g.s_b.find("mc_e").gotoAndStop("box1");  // an opponent on stage
+  platform::Clip& opponent = *g.s_b.find("mc_e.e").get();
   struct Case {
     void (GameRoot::*routine)();
     platform::ColorOffset offsets;
@@ -124,7 +126,7 @@ TEST(Tints, OffsetsGoOnTheOpponentUntilTheReset) {
   };
   for (const Case& c : cases) {
     std::invoke(c.routine, g);
-    EXPECT_EQ(b.opponent->color, c.offsets);
+    EXPECT_EQ(opponent.color, c.offsets);
     EXPECT_EQ(g.colorE, c.offsets);
   }
 }

@@ -57,14 +57,15 @@ void expectOutcomes(const char* attack, const char* guard, std::initializer_list
 }
 
 TEST(Guard, APunchMeetsTheHighGuardByHowLongBeforeTheHitItWasPressed) {
+  // The opponent's hit runs before the hero's stance on a shared frame.
   expectOutcomes("p1", "guardHigh",
-                 {{1, 100, "Bdrop", "cr_p1"}, {3, 100, "Bdrop", "cr_p1"}, {4, 95, "df_p", "p1"},
-                  {6, 95, "df_p", "p1"}, {12, 95, "df_p", "p1"}, {13, 80, nullptr, "p1"}, {14, 80, nullptr, "p1"},
-                  {16, 80, nullptr, "p1"}});
+                 {{1, 100, "Bdrop", "cr_p1"}, {4, 100, "Bdrop", "cr_p1"}, {5, 95, "df_p", "p1"},
+                  {6, 95, "df_p", "p1"}, {13, 95, "df_p", "p1"}, {14, 80, nullptr, "p1"}, {16, 80, nullptr, "p1"}});
 }
 
 TEST(Guard, TheWrongHeightHalvesAKickWhetherOrNotTheCounterWindowIsOpen) {
-  expectOutcomes("k1", "guardHigh", {{2, 90, "df_p2", "k1"}, {6, 90, "df_p2", "k1"}, {13, 80, nullptr, "k1"}});
+  expectOutcomes("k1", "guardHigh",
+                 {{2, 90, "df_p2", "k1"}, {6, 90, "df_p2", "k1"}, {13, 90, "df_p2", "k1"}, {14, 80, nullptr, "k1"}});
   expectOutcomes("p1", "guardLow", {{2, 90, "df_k2", "p1"}, {6, 90, "df_k2", "p1"}});
   expectOutcomes("k1", "guardLow", {{2, 100, "Dscrew", "cr_k1"}, {6, 95, "df_k", "k1"}});
 }

@@ -85,8 +85,8 @@ TEST_F(TurnFlow, KnockOutStopsTheOpponentWhereItIs) {
 }
 
 TEST_F(TurnFlow, AWinWaitsForTheNextButtonWhichMovesTheRunOn) {
-  // The next opponent comes to the stand-in holder, set up with a routine not built yet.
-  t.standInFight();
+  // The next opponent is set up while the stage waits off its turns, with a routine not built yet.
+  t.offTurns();
   t.allowTrace("pending: cP");
   t.cover()->gotoAndStop("end");
   g.heroStay();

@@ -1,22 +1,24 @@
-// The whole game in a fight, the real hero timeline on the battle stage, its
-// turn started: taps go through the attack pair as a player's would.
+// The whole game in its first fight, on stage 1 by taxi: the hero's first
+// turn has begun, and taps go through the attack pair as a player's would.
 #pragma once
 
 #include <string>
 
-#include "battle_anim/hero_timeline.h"
 #include "world/world.h"
 
 namespace zuvo::test {
 
 struct HeroFight : World {
   HeroFight() : World(Start::Town) {
-    standInFight();
     for (const char* later : {"heroOut", "setAllSt", "cP"}) allowTrace(std::string("pending: ") + later);
     random().queue(0.0);
     g().fuelMinusT();
-    for (int i = 0; i < 300 && root->currentFrame() != 68; ++i) stage.tick();
-    hero = replaceChild(*find("s_b.mc_h").get(), "h", battle_anim::heroClass(0));
+    for (int i = 0; i < 400 && !(root->currentFrame() == 68 && find("s_b").currentLabel() == "h_atk"); ++i) {
+      stage.tick();
+    }
+    hero = find("s_b.mc_h.h").get();
+    opponent = find("s_b.mc_e.e").get();
+    ticks(1);
     g().critical = 0;
     g().spPoss = g().skPoss = false;
     g().btn_on();

@@ -10,8 +10,6 @@ using test::World;
 
 // In the town at rest, then sent to a scene and run to its wait frame.
 struct Scenes : ::testing::Test {
-  Scenes() { rg.standInFight(); }
-
   World rg{test::Options(Start::Town).expecting({"cP"})};
   GameRoot& g = rg.g();
 
@@ -45,7 +43,8 @@ TEST_F(Scenes, TaxiRideIntoAFight) {
   EXPECT_FALSE(g.bossjudge);
   EXPECT_TRUE(meter("f_out"));
   EXPECT_EQ(g.stw.currentLabel(), "bt_op");
-  EXPECT_EQ(g.s_b.currentLabel(), "st");
+  // The stage was sent to "st"; the opponent's entrance has handed the hero the first turn since.
+  EXPECT_EQ(g.s_b.currentLabel(), "h_atk");
 
   // Only the first ride ever stores the taxi; later ones leave the key alone.
   rg.si.memoryStore.set("s_p_taxi", 7);

@@ -121,7 +121,7 @@ TEST_F(ProgressBar, ReplayShowsTheCountAndTheRecordFromTheLeft) {
 }
 
 TEST_F(ProgressBar, NextButtonAnswersTheFirstTapOfEachButton) {
-  s.standInStage();  // the taps come between the stage's turns
+  s.offTurns();  // the taps come between the stage's turns
   platform::ClipRef hero = g.s_b.find("mc_h.h");
   const int depth = g.stageDepth;
   for (auto [button, run, steps] : {std::tuple{"btn1", "run", 1}, {"btn2", "jumprun", 2}}) {

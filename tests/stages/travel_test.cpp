@@ -180,11 +180,10 @@ TEST_F(Travel, TheMansionHelicopterFliesToTheMap) {
 
 // ---- Leaving a fight ----------------------------------------------------------------
 
-// In a fight reached by taxi; the fight's stage is a stand-in, its
-// opponent set up by a routine not built yet.
+// In a fight reached by taxi, the hero's first turn begun; its opponent set
+// up by a routine not built yet.
 struct Exits : Travel {
   void SetUp() override {
-    rg.standInFight();
     rg.allowTrace("pending: cP");
     g.nowStage = 3;
     g.maxStage = 4;
@@ -193,6 +192,9 @@ struct Exits : Travel {
     ASSERT_TRUE(called("heroOut"));
     ASSERT_TRUE(rg.settle());
     ASSERT_EQ(g.currentFrame(), 68);
+    // The opponent's entrance hands the hero the first turn.
+    ticks(1);
+    ASSERT_EQ(g.s_b.currentLabel(), "h_atk");
     rg.forgetCalls();
   }
 };
@@ -330,6 +332,40 @@ TEST_F(Exits, ExitButtonsAfterAWinAnswerOneTap) {
   rg.stage.tap(btn);
   EXPECT_EQ(played("se_heri"), 1);
   EXPECT_EQ(g.currentFrame(), 108);
+}
+
+// A trip under way is never started twice: the exits answer only while the
+// root waits in its fight, and the ones that leave at once not while a reward
+// drop holds a confirmed trip either.
+TEST_F(Exits, AnExitTappedDuringATripDoesNothing) {
+  auto dialogs = [&] {
+    int n = 0;
+    for (const auto& c : g.children()) n += c->className() == "b_taxi" || c->className() == "b_heri";
+    return n;
+  };
+  Clip& town = *g.s_b.find("face1.exit.btn").get();
+  Clip& afterWin = spawn("mc_btn_i_nextStage_179");
+  ASSERT_TRUE(rg.stage.tap(*afterWin.child("btn").get()));
+  ASSERT_EQ(g.currentFrame(), 105);
+  ticks(1);
+  rg.stage.tap(town);
+  EXPECT_EQ(dialogs(), 0);
+  EXPECT_EQ(played("se_btnk"), 0);
+}
+
+TEST_F(Exits, TheRobotLeavesATripHeldByARewardDropToTheDrop) {
+  g.nowStage = 10;
+  g.noget = true;
+  g.taxitap = true;
+  Clip& robot = spawn("mc_btn_robot_132");
+  rg.stage.tap(*robot.child("btn").get());
+  EXPECT_FALSE(called("robot0"));
+  EXPECT_EQ(g.bg_b.currentFrame(), 1);
+  // Still armed once the drop has made its trip or gone.
+  g.noget = false;
+  ASSERT_TRUE(rg.stage.tap(*robot.child("btn").get()));
+  EXPECT_TRUE(called("robot0"));
+  EXPECT_EQ(g.bg_b.currentLabel(), "bossEscape");
 }
 
 // ---- The battle background -------------------------------------------------------------

@@ -85,12 +85,7 @@ World::World(Options options) {
 
 World::~World() = default;
 
-void World::standInStage() { allowTrace("s_b: no child \"navi\""); }
-
-void World::standInFight() {
-  standInStage();
-  for (const char* clip : {"s_b.mc_e", "s_b.mc_e.e", "s_b.mc_h.h"}) allowTrace(std::string(clip) + ": no label \"");
-}
+void World::offTurns() { allowTrace("s_b: no child \"navi\""); }
 
 void World::startUp(double maxHp) {
   root->loadLifecycleKeys();
@@ -99,6 +94,7 @@ void World::startUp(double maxHp) {
   root->mhp_h = maxHp;
   root->loadHeroHp();
   root->loadCharaP();
+  root->setStamina();
 }
 
 bool World::settle(int max) {
@@ -181,7 +177,7 @@ void World::placeFighters(Fighters fighters) {
       opponent = replaceChild(*peek(s_b, "mc_e").get(), "e", "turn_opponent");
       break;
     case Fighters::Records: {
-      standInStage();
+      offTurns();
       platform::Clip& holderClip = *replaceChild(s_b, "mc_e", "mc_e_fixture");
       opponent = replaceChild(holderClip, "e", "e_fixture");
       replaceChild(*peek(*root, "stw.st").get(), "i_h", "face_fixture");

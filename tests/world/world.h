@@ -74,14 +74,15 @@ class World : public Devices, public StageWorld {
   std::shared_ptr<GameRoot> root;
   GameRoot& g() const { return *root; }
 
-  // The battle stage is a stand-in until its feature comes: it holds the
-  // progress bar over its turns only, and its fighters lack the labels the
-  // scenes send them to.
-  void standInStage();
-  void standInFight();
+  // The progress bar stands on the battle stage's turn frames only: a test
+  // that moves the run on while the stage waits off them allows its misses.
+  void offTurns();
 
   // The start-up's loads of frames 2, 6, 7, 8 and 28, in frame order; the
   // hero's maximum HP stands in for the stats of frame 8 (level 1 gives 27).
+  // The stamina bar's first frame is set from the stamina loaded, as frame 24
+  // sets it: the battle stage shows here, so the hero's entrance runs on into
+  // a turn start.
   void startUp(double maxHp = 27);
   // Ticks until the root stands still; false when it still plays after `max`.
   bool settle(int max = 600);
