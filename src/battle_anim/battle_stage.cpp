@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle_anim/enemy_clips.h"
+#include "battle_anim/hero_timeline.h"
 #include "battle/turn_clips.h"
 #include "core/clip_script.h"
 
@@ -60,7 +61,8 @@ void defineHeroHolder(platform::Library& lib) {
   TimelineBuilder tl("mc_h_holder");
   for (int look = 0; look < kLooks; ++look) {
     tl.label("st" + std::to_string(look), look + 1);
-    tl.child("h", "s_b_hero", look + 1, look + 1);
+    // The figure of stages 10 and 11 still stands in.
+    tl.child("h", look < kCharacters ? heroClass(look) : "s_b_hero", look + 1, look + 1);
   }
   lib.define(tl.build());
 }

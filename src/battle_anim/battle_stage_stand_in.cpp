@@ -1,4 +1,4 @@
-// Stand-in for the hero timeline until it is built: the labels the battle
+// Stand-in for the final-stage hero timeline (stages 10 and 11) until it is built: the labels the battle
 // stage, the opponent and the battle rules send the hero to, each holding
 // still, and a look that names the label it stands on.
 #include <string>

@@ -18,7 +18,7 @@ constexpr double T0 = 1.7e12;
 // delivers pending purchases, a routine not built yet.
 struct FuelGame : test::World {
   FuelGame()
-      : World(test::Options(test::Start::Loaded, test::seeded({{"s_p_taxi", 1}, {"s_p_car", 2}}))
+      : World(test::Options(test::Start::Loaded, test::taxiWaits)
                   .expecting({"re_start"})) {
     // The clock writes its countdown whether or not the panel shows one.
     allowTrace("fmc.fmc: no child \"ft\"");

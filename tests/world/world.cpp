@@ -40,6 +40,12 @@ StoreSeed seeded(std::vector<std::pair<std::string, platform::StoreValue>> keys)
 
 void seenOpening(platform::MemoryStore& s) { s.set("s_tutorial", true); }
 
+void taxiWaits(platform::MemoryStore& s) {
+  s.set("s_h_shopL", std::int32_t{2});
+  s.set("s_p_car", std::int32_t{2});
+  s.set("s_p_taxi", std::int32_t{1});
+}
+
 World::World(Options options) {
   for (const std::string& p : options.pending) allowTrace("pending: " + p);
   // The device's touch mode reaches the stage, as the front ends wire it.
@@ -93,7 +99,6 @@ void World::startUp(double maxHp) {
   root->mhp_h = maxHp;
   root->loadHeroHp();
   root->loadCharaP();
-  // Frame 24's stamina bar, which every refresh of the status window reads.
   root->setStamina();
 }
 

@@ -22,6 +22,8 @@ using StoreSeed = std::function<void(platform::MemoryStore&)>;
 StoreSeed seeded(std::vector<std::pair<std::string, platform::StoreValue>> keys);
 // A launch after the opening has been seen.
 void seenOpening(platform::MemoryStore& s);
+// The home built and the taxi stored: a town with its taxi waiting at frame 2.
+void taxiWaits(platform::MemoryStore& s);
 
 enum class Start {
   Bare,    // the root on the stage at frame 1, held still; the store not read
@@ -78,9 +80,11 @@ class World : public Devices, public StageWorld {
   // that moves the run on while the stage waits off them allows its misses.
   void offTurns();
 
-  // The start-up's loads of frames 2, 6, 7, 8 and 28, in frame order, and
-  // the stamina bar of frame 24; the hero's maximum HP stands in for the
-  // stats of frame 8 (level 1 gives 27).
+  // The start-up's loads of frames 2, 6, 7, 8 and 28, in frame order; the
+  // hero's maximum HP stands in for the stats of frame 8 (level 1 gives 27).
+  // The stamina bar's first frame is set from the stamina loaded, as frame 24
+  // sets it: the battle stage shows here, so the hero's entrance runs on into
+  // a turn start.
   void startUp(double maxHp = 27);
   // Ticks until the root stands still; false when it still plays after `max`.
   bool settle(int max = 600);

@@ -1,0 +1,209 @@
+// The hero's fight timeline as a whole: the builder, the entrance, the taxi
+// exit, the run to the next opponent, the turn start with its idle loop, the
+// charge and final-blow stances, the buttons placed on it, and the classes of
+// the seven looks.
+#include "battle_anim/hero_timeline.h"
+
+#include <utility>
+
+#include "core/clip_script.h"
+
+namespace zuvo::battle_anim {
+
+using platform::Clip;
+using platform::Look;
+using platform::Script;
+namespace sc = platform::scripts;
+using clips::call;
+using clips::withGame;
+
+HeroBuilder::HeroBuilder(std::string className, Look look) : tl_(std::move(className)) { tl_.look(std::move(look)); }
+
+HeroBuilder& HeroBuilder::segment(std::string label, int first, int length) {
+  tl_.segment(std::move(label), first, length);
+  base_ = first;
+  return *this;
+}
+
+HeroBuilder& HeroBuilder::range(int first, int length) {
+  tl_.range(first, length);
+  base_ = first;
+  return *this;
+}
+
+HeroBuilder& HeroBuilder::label(std::string name, int frame) {
+  tl_.label(std::move(name), frame);
+  return *this;
+}
+
+HeroBuilder& HeroBuilder::at(int offset, Script action) {
+  actions_[base_ + offset].push_back(std::move(action));
+  return *this;
+}
+
+HeroBuilder& HeroBuilder::at(int offset, Routine routine) { return at(offset, call(routine)); }
+
+HeroBuilder& HeroBuilder::child(std::string name, std::string className, int first, int last, double x, double y) {
+  tl_.child(std::move(name), std::move(className), first, last, x, y);
+  return *this;
+}
+
+HeroBuilder& HeroBuilder::frames(int count) {
+  tl_.frames(count);
+  return *this;
+}
+
+std::shared_ptr<const platform::Timeline> HeroBuilder::build() {
+  for (auto& [frame, list] : actions_) tl_.frame(frame, list.size() == 1 ? list.front() : sc::seq(std::move(list)));
+  actions_.clear();
+  return tl_.build();
+}
+
+Script nextLabels(const char* punch, const char* kick) {
+  return withGame([punch, kick](GameRoot& g) {
+    g.atk_p = punch;
+    if (kick) g.atk_k = kick;
+  });
+}
+
+// The guarded hits test the knock-out themselves, always with "end_h".
+Script knockOutCheck() {
+  return withGame([](GameRoot& g, Clip& self) {
+    if (!(g.nhp_h <= 0)) return;
+    self.gotoAndPlay("end_h");
+    g.s_b.find("mc_e.e").stop();
+  });
+}
+
+namespace {
+
+void turnStart(GameRoot& g, Clip& self) {
+  g.combo_re();
+  g.stano = false;
+  g.atk_p = "p1";
+  g.atk_k = "k1";
+  self.gotoAndPlay("stay_1");
+}
+
+void barOut(GameRoot& g) { g.ehp.gotoAndPlay("end_hp2"); }
+
+// The battle stage stays on the root between fights, so a hero is also made
+// where no fight runs (at the launch, or for another character in the town).
+// Such a hero waits on its first frame, unheard, until a fight's arrival
+// sends it to "st" or "map2".
+void waitOffScreen(platform::Clip& self) {
+  for (const platform::Clip* c = self.parent(); c; c = c->parent()) {
+    if (!c->visible) {
+      self.stop();
+      return;
+    }
+  }
+}
+
+// A charge stance: its two sounds once, then a loop after them.
+void chargeStance(HeroBuilder& b, const char* label, int first, const char* loop) {
+  b.segment(label, first, 26)
+      .at(7, &GameRoot::se_play_ki1)
+      .at(16, &GameRoot::se_play_ki2)
+      .label(loop, first + 17)
+      .at(25, sc::gotoAndPlay(loop));
+}
+
+}  // namespace
+
+void addEntryAndStances(HeroBuilder& b) {
+  b.segment("st", 1, 28)
+      .at(0, &GameRoot::btn_off)
+      .at(1, waitOffScreen)
+      .at(21, &GameRoot::se_play_se13)
+      .at(27, sc::gotoAndPlay("stay"));
+  b.segment("town", 29, 27)
+      .at(1, withGame(barOut))
+      .at(1, &GameRoot::btn_off)
+      .at(1, &GameRoot::se_play_car)
+      .at(12, &GameRoot::se_play_onthecar)
+      .at(26, sc::stop());
+  // Three moves without calls: the landing from the helicopter, the jump on
+  // after the second next button, and one more that ends in the turn stance.
+  b.segment("map2", 56, 16).at(15, sc::gotoAndPlay("stay"));
+  b.segment("jumprun", 72, 12).at(11, sc::stop());
+  b.range(84, 12).at(11, sc::gotoAndPlay("stay"));
+
+  b.segment("run", 96, 81);
+  for (int step = 1; step <= 50; step += 7) b.at(step, &GameRoot::seRun);
+  b.at(80, sc::stop());
+
+  b.segment("stay", 177, 2).at(1, withGame(turnStart));
+  b.segment("stay_1", 179, 30).at(29, sc::gotoAndPlay("stay_1"));
+  chargeStance(b, "btn_1", 209, "loop1");
+  chargeStance(b, "btn_2", 235, "loop2");
+  b.segment("final_blow", 261, 27).label("f_lp", 262).at(26, sc::gotoAndPlay("f_lp"));
+}
+
+// Segments whose scripts come with the specials, the final blows and
+// counters, and the fever rush and the stage clear: until then each is a
+// still frame at its place.
+void addLaterSegments(HeroBuilder& b) {
+  const std::pair<const char*, int> stills[] = {
+      {"spp1", 288},     {"spp2", 344},     {"spp3", 409},     {"spp4", 496},    {"spk1", 569},
+      {"spk2", 645},     {"spk3", 729},     {"spk4", 839},     {"sya_w", 2227},  {"sya_e", 2287},
+      {"Bdrop", 2352},   {"Wwind", 2407},   {"Inage", 2461},   {"Supper", 2512}, {"Ssalt", 2553},
+      {"Rkick", 2598},   {"Tneck", 2651},   {"Jpanchi", 2699}, {"Dscrew", 2738}, {"Wwind2", 2762},
+      {"Lkick", 2788},   {"RefP", 2845},    {"RefK", 2894},    {"stay3", 3342},  {"stay3_end", 3368},
+      {"feverU", 3378},  {"feverD", 3417},  {"fever", 3455},   {"f_p1", 3462},   {"f_p2", 3468},
+      {"f_p3", 3474},    {"f_p4", 3480},    {"f_p5", 3486},    {"f_k1", 3492},   {"f_k2", 3498},
+      {"f_k3", 3504},    {"f_k4", 3510},    {"f_k5", 3516},    {"clear", 3522},  {"map", 3613},
+  };
+  for (const auto& [label, frame] : stills) b.segment(label, frame, 1).at(0, sc::stop());
+  // The pose the hero holds after a win until a next button moves it on.
+  b.segment("nextStop", kNextStop, 1);
+}
+
+// Where the buttons stand, from the hero's own origin: bottom right of the
+// screen, in the thumb's reach, each set shown on its own turn.
+namespace {
+constexpr double kPairX = 220, kPairY = 120;
+constexpr double kGuardX = 290, kGuardY = 70;
+}  // namespace
+
+void addButtons(HeroBuilder& b) {
+  // One pair over the turn start's idle and both charge stances, so a long
+  // press's offer survives the move into the stance.
+  b.child("btnPK_MC", "btnATK_MC_90", 178, 260, kPairX, kPairY);
+  // Each step and skill gets a pair on its label frame and another on the
+  // rest: every tap, one that restarts the same move included, lands on a
+  // move that shows a pair afresh, armed for its next click.
+  for (const auto& list : {stepSegments(), skillSegments()}) {
+    for (const Segment& s : list) {
+      b.child("btnPK_MC", "btnATK_MC_90", s.first, s.first, kPairX, kPairY);
+      b.child("btnPK_MC", "btnATK_MC_90", s.first + 1, s.first + s.length - 1, kPairX, kPairY);
+    }
+  }
+  // The guard buttons stand only in the enemy-turn idle: a press leaves it
+  // for a stance, so no press can cut short a hurt or a guarded hit.
+  b.child("guardHigh", "btn_df_u_151", 3151, 3181, kGuardX, kGuardY);
+  b.child("guardLow", "btn_df_d_149", 3151, 3181, kGuardX, kGuardY + 56);
+  b.child("next", "btnNextStage_175", kNextStop, kNextStop, kPairX, kPairY + 10);
+  b.child("toMap", "mc_btn_i_nextStage_179", kNextStop, kNextStop, kPairX - 80, kPairY + 14);
+}
+
+std::string heroClass(int look) { return "HeroClip_st" + std::to_string(look); }
+
+void defineHeroClips(platform::Library& lib) {
+  // Only the drawings of the characters differ; these stand for them.
+  constexpr std::uint32_t kColors[kCharacters] = {0xE0A040, 0x50B0E0, 0xE06070, 0x70C060,
+                                                   0xB080E0, 0xE0E060, 0xA0A0A0};
+  for (int look = 0; look < kCharacters; ++look) {
+    HeroBuilder b(heroClass(look), {Look::Shape::Rect, kColors[look], 50, 80, "Hero", true});
+    addEntryAndStances(b);
+    addSteps(b);
+    addSkills(b);
+    addHurtAndGuard(b);
+    addLaterSegments(b);
+    addButtons(b);
+    b.frames(kNextStop);
+    lib.define(b.build());
+  }
+}
+
+}  // namespace zuvo::battle_anim
