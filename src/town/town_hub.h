@@ -16,7 +16,7 @@ bool townWaits(const GameRoot& g);
 void defineTownClips(platform::Library& lib);
 // The children whose features come later.
 void defineTownStandIns(platform::Library& lib);
-// The material menu mtl and the food-shop pieces (staminaD).
+// The material menu mtl, and the food shop's stamina pop-up staminaD.
 void defineMaterialMenu(platform::Library& lib);
 void defineFoodCounterClips(platform::Library& lib);
 
