@@ -51,7 +51,7 @@ constexpr const char* kZoneClasses[] = {
 constexpr int kStrikeLength = 6;
 
 // Two rows of five zones in front of the hero, punches above, kicks below.
-constexpr double kZonesX = 150, kZonesY = -60, kZoneStep = 64;
+constexpr double kZonesX = 150, kZonesY = -10, kZoneStep = 64;
 
 void feverAndStrikes(HeroBuilder& b, int s) {
   b.segment("stay3", 3342 + s, 26).at(25, sc::gotoAndPlay("stay3"));
@@ -136,7 +136,8 @@ void addFeverAndClear(HeroBuilder& b, Form f) {
         .at(15, &G::btn_crea)
         .at(69, sc::stop());
     // The clear screen's Next plays the hero on.
-    b.child("crea", "btn_crea_MC2_1164", 3537, 3591, 240, -40);
+    b.child("title", "hero_clear_title", 3537, 3591, 60, 110);
+    b.child("crea", "btn_crea_MC2_1164", 3537, 3591, 95, 160);
     b.range(3592, 21).at(20, withGame(toTheMap));
     leapToHelicopter(b, 3613);
   } else {
@@ -148,8 +149,9 @@ void addFeverAndClear(HeroBuilder& b, Form f) {
   waitAndRunOff(b, f);
 }
 
-// A burst that plays once from "st" and waits unseen on its first frame.
-void defineFeverEffect(platform::Library& lib) {
+void defineFeverAndClearClips(platform::Library& lib) {
+  clips::definePicture(lib, "hero_clear_title", {Look::Shape::Rect, 0xF0C040, 200, 36, "Stage clear!", false});
+  // A burst that plays once from "st" and waits unseen on its first frame.
   platform::TimelineBuilder tl("fever_effect");
   tl.look({Look::Shape::Circle, 0xFFF0A0, 40, 40, "", false});
   tl.frame(1, sc::seq({sc::stop(), clips::show(false)}));

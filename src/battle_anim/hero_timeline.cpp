@@ -198,7 +198,7 @@ void addButtons(HeroBuilder& b, Form f) {
 std::string heroClass(int look) { return "HeroClip_st" + std::to_string(look); }
 
 void defineHeroClips(platform::Library& lib) {
-  defineFeverEffect(lib);
+  defineFeverAndClearClips(lib);
   // Only the drawings of the characters differ; these stand for them. The
   // last look is the one figure of stages 10 and 11.
   constexpr std::uint32_t kColors[kLooks] = {0xE0A040, 0x50B0E0, 0xE06070, 0x70C060,

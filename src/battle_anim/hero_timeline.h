@@ -68,8 +68,8 @@ struct Segment {
 std::vector<Segment> stepSegments();
 std::vector<Segment> skillSegments();
 
-// The effect clip of a fever strike, placed ten times.
-void defineFeverEffect(platform::Library& lib);
+// The effect clip of a fever strike, placed ten times, and the clear's title.
+void defineFeverAndClearClips(platform::Library& lib);
 
 // HeroClip_st0..HeroClip_st6: the hero as each character looks; HeroClip_st7
 // the figure of stages 10 and 11. Also the fever effect they place.
