@@ -2,6 +2,7 @@
 // the chips of an unguarded special, the knock-outs that end the fight, the
 // hop back after an attack, the short turn changes, the guard idle, the two
 // guard stances with their counter and guard windows, and the guarded hits.
+#include <initializer_list>
 #include <string>
 
 #include "battle_anim/hero_timeline.h"

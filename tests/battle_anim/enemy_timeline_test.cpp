@@ -204,7 +204,9 @@ TEST_F(Opponents, CountersLastAsLongInEveryPaceAndEndInTheFall) {
         if (e.currentLabel() == "fall_cr") fellAt = i;
       }
       EXPECT_EQ(fellAt, c.length - 1);
-      if (c.sound) EXPECT_EQ(soundAt, c.soundAt);
+      if (c.sound) {
+        EXPECT_EQ(soundAt, c.soundAt);
+      }
     }
   }
 }

@@ -195,5 +195,22 @@ TEST(HeroMoves, ACancelledChargeKeepsTheLabelsAndTheNextStopHolds) {
   EXPECT_EQ(f.heroAt(), "run");
 }
 
+// The battle stage stays on the root, so the launch makes a hero with no
+// fight to enter: it waits without its taxi sound until the taxi brings it in.
+TEST(HeroMoves, AHeroMadeWhereNoFightRunsWaitsUnheard) {
+  test::World w(test::Start::Town);
+  platform::ClipRef hero = w.find("s_b.mc_h.h");
+  EXPECT_EQ(hero.currentFrame(), 2);
+  EXPECT_FALSE(hero->playing());
+  EXPECT_EQ(w.sounds("se13"), 0);
+  for (const char* later : {"heroOut", "setAllSt", "cP"}) w.allowTrace(std::string("pending: ") + later);
+  w.random().queue(0.0);
+  w.g().fuelMinusT();
+  for (int i = 0; i < 300 && w.root->currentFrame() != 68; ++i) w.stage.tick();
+  EXPECT_EQ(hero.currentLabel(), "st");
+  w.ticks(1);
+  EXPECT_EQ(hero.currentLabel(), "stay");
+}
+
 }  // namespace
 }  // namespace zuvo

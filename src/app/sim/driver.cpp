@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -20,7 +21,7 @@ namespace valuetext = platform::valuetext;
 const char* const kUsage =
     "usage: zuvo-sim [--store PATH] [--os NAME] [--lang CODE] [--net on|off] [--seed N] [SCRIPT]\n"
     "Runs the game headless on deterministic services, one command a line (from SCRIPT or stdin):\n"
-    "  tick [N] | until PATH LABEL-or-FRAME [max N]\n"
+    "  tick [N] | until PATH LABEL-or-FRAME [max N]   (N at most 1000000; until's max is 10000 unless given)\n"
     "  tap|press|release|slide|touch PATH | key [CODE]\n"
     "  clock +MS | clock MS | event deactivate|activate|invoke | random V...\n"
     "  net on|off|unsupported | links [fail|ok]\n"
@@ -37,6 +38,52 @@ const char* const kUsage =
     "at the line that made it.\n"
     "shot saves the display as a PNG drawn as the desktop window draws it (only in builds with the\n"
     "desktop front end).\n";
+
+namespace {
+
+// The length of the UTF-8 sequence of a printable character at the start of
+// `s`, or 0: overlong forms, surrogates and the C1 controls count as none.
+std::size_t printableSequence(std::string_view s) {
+  auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = b(0);
+  std::size_t n = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+  if (n == 0 || s.size() < n) return 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if ((b(i) & 0xC0) != 0x80) return 0;
+  }
+  const unsigned char second = b(1);
+  if (lead == 0xC2 && second < 0xA0) return 0;
+  if (lead == 0xE0 && second < 0xA0) return 0;
+  if (lead == 0xED && second >= 0xA0) return 0;
+  if (lead == 0xF0 && second < 0x90) return 0;
+  if (lead == 0xF4 && second >= 0x90) return 0;
+  return n;
+}
+
+}  // namespace
+
+std::string printable(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    const auto c = static_cast<unsigned char>(text.front());
+    const bool plain = (c >= 0x20 && c != 0x7F) || c == '\t' || c == '\n';
+    std::size_t n = c < 0x80 ? (plain ? 1 : 0) : printableSequence(text);
+    if (n > 0) {
+      out.append(text.substr(0, n));
+    } else {
+      n = 1;
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    }
+    text.remove_prefix(n);
+  }
+  return out;
+}
+
+ScriptError::ScriptError(std::string_view what) : std::runtime_error(printable(what)) {}
 
 namespace {
 
@@ -83,9 +130,12 @@ std::optional<std::uint64_t> count(std::string_view s) {
   return v;
 }
 
-std::uint64_t needCount(std::string_view s, std::string_view what) {
+std::uint64_t needCount(std::string_view s, std::string_view what, std::uint64_t bound) {
   auto v = count(s);
   if (!v) throw ScriptError(std::string(what) + " must be a whole number, not \"" + std::string(s) + "\"");
+  if (*v > bound) {
+    throw ScriptError(std::string(what) + " " + std::string(s) + " is above the bound of " + std::to_string(bound));
+  }
   return *v;
 }
 
@@ -305,11 +355,11 @@ void Driver::until(std::string_view args) {
   if (w.size() != 2 && !(w.size() == 4 && w[2] == "max")) throw ScriptError("until wants PATH LABEL-or-FRAME [max N]");
   const std::string_view path = w[0], target = w[1];
   const auto frame = count(target);
-  const std::uint64_t max = w.size() == 4 ? needCount(w[3], "max") : 10'000;
+  const std::uint64_t max = w.size() == 4 ? needCount(w[3], "max", kMaxTicks) : 10'000;
   auto shows = [&] {
     ClipRef c = findClip(path);
     if (!c) return false;
-    return frame ? c->currentFrame() == static_cast<int>(*frame) : c->currentLabel() == target;
+    return frame ? std::cmp_equal(c->currentFrame(), *frame) : c->currentLabel() == target;
   };
   for (std::uint64_t i = 0; !shows(); ++i) {
     if (i == max) {
@@ -329,14 +379,14 @@ void Driver::run(std::string_view rawLine) {
   if (cmd != "expect") checkClaimed();
 
   if (cmd == "tick") {
-    std::uint64_t n = args.empty() ? 1 : needCount(args, "tick count");
+    std::uint64_t n = args.empty() ? 1 : needCount(args, "tick count", kMaxTicks);
     for (std::uint64_t i = 0; i < n; ++i) tick();
   } else if (cmd == "until") {
     until(args);
   } else if (cmd == "tap" || cmd == "press" || cmd == "release" || cmd == "slide" || cmd == "touch") {
     input(cmd, args);
   } else if (cmd == "key") {
-    int code = args.empty() ? platform::StandInSystem::kBackKey : static_cast<int>(needCount(args, "key code"));
+    int code = args.empty() ? platform::StandInSystem::kBackKey : static_cast<int>(needCount(args, "key code", std::numeric_limits<int>::max()));
     lastKey_ = rig_.system->fireKeyDown(code);
     out_ << "key " << code << " prevented=" << yesNo(lastKey_->defaultPrevented)
          << " stopped=" << yesNo(lastKey_->propagationStopped) << '\n';
@@ -479,8 +529,8 @@ void Driver::checkClaimed() const {
 int Driver::runScript(std::istream& in, std::string_view scriptName, std::ostream& err) {
   auto fail = [&](int n, std::string_view what, std::string_view line) {
     out_.flush();
-    err << scriptName << ':' << n << ": " << what << '\n';
-    if (!line.empty()) err << "  in: " << line << '\n';
+    err << scriptName << ':' << n << ": " << printable(what) << '\n';
+    if (!line.empty()) err << "  in: " << printable(line) << '\n';
     return 1;
   };
   std::string line;

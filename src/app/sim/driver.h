@@ -37,10 +37,19 @@ struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A command that cannot be carried out, or an expectation that failed.
+// A command that cannot be carried out, or an expectation that failed. The
+// message is kept printable: what a script line holds is shown escaped.
 struct ScriptError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit ScriptError(std::string_view what);
 };
+
+// The most ticks one `tick` or `until` may run: about ten and a half hours
+// of play at 26 frames a second, and a slip of a digit still ends.
+inline constexpr std::uint64_t kMaxTicks = 1'000'000;
+
+// The text with every byte that is not printable shown as \xNN: control
+// bytes (other than a tab or a line break) and bytes that are no UTF-8.
+std::string printable(std::string_view text);
 
 // What a script drives: a front end's stage, services and root, and the
 // controls of the device it has. The headless world has all of them; the
