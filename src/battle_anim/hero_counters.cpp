@@ -51,6 +51,25 @@ const std::vector<Throw>& throws() {
 }
 // clang-format on
 
+// A final blow: the opponent's finisher reaction, then the bar dims and both
+// chance windows refill, the counter sound, and one blow of six basic hits,
+// eight frames after the reaction began.
+struct FinalBlow {
+  const char* label;
+  int first;
+  int length;
+  const char* reaction;
+  int reactAt;
+  int dimAt;
+  int soundAt;
+  int hitAt;
+  Routine blow;
+};
+constexpr FinalBlow kFinalBlows[] = {
+    {"sya_w", 2227, 60, "sya", 8, 14, 15, 16, &G::dmgk6},
+    {"sya_e", 2287, 65, "syae", 15, 22, 22, 23, &G::dmgp6},
+};
+
 platform::Script opponentPlays(const char* run) {
   return withGame([run](GameRoot& g) { battle::opponentClip(g).gotoAndPlay(run); });
 }
@@ -65,23 +84,15 @@ void reflect(HeroBuilder& b, const char* label, int first, int length) {
 }  // namespace
 
 void addFinalBlowsAndCounters(HeroBuilder& b) {
-  // A final blow: the opponent's finisher reaction, then the bar dims and
-  // both chance windows refill, the counter sound, and one blow of six basic
-  // hits, eight frames after the reaction began.
-  b.segment("sya_w", 2227, 60)
-      .at(8, opponentPlays("sya"))
-      .at(14, &G::alphaOn)
-      .at(14, &G::setGy)
-      .at(15, &G::se_play_counter)
-      .at(16, &G::dmgk6)
-      .at(59, sc::stop());
-  b.segment("sya_e", 2287, 65)
-      .at(15, opponentPlays("syae"))
-      .at(22, &G::alphaOn)
-      .at(22, &G::setGy)
-      .at(22, &G::se_play_counter)
-      .at(23, &G::dmgp6)
-      .at(64, sc::stop());
+  for (const FinalBlow& f : kFinalBlows) {
+    b.segment(f.label, f.first, f.length)
+        .at(f.reactAt, opponentPlays(f.reaction))
+        .at(f.dimAt, &G::alphaOn)
+        .at(f.dimAt, &G::setGy)
+        .at(f.soundAt, &G::se_play_counter)
+        .at(f.hitAt, f.blow)
+        .at(f.length - 1, sc::stop());
+  }
   for (const Throw& t : throws()) {
     b.segment(t.label, t.first, t.length);
     for (const Cue& c : t.cues) b.at(c.at, c.routine);

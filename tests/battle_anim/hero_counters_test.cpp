@@ -102,5 +102,35 @@ TEST(HeroCounters, AReflectTakesAThirtiethOfTheFullHpFourTimes) {
   }
 }
 
+// Both final blows: the finisher reaction, then one blow of the side's sixth
+// basic hit eight frames later, both chance windows full again before it.
+TEST(HeroCounters, AFinalBlowLandsEightFramesAfterTheOpponentsReactionBegins) {
+  struct Row {
+    const char* label;
+    const char* reaction;
+    int reactAt;
+    int hitAt;
+  };
+  for (const Row& r : {Row{"sya_w", "sya", 8, 16}, Row{"sya_e", "syae", 15, 23}}) {
+    SCOPED_TRACE(r.label);
+    test::HeroFight f;
+    GameRoot& g = f.game();
+    g.ednk6 = 60;
+    g.ednp6 = 70;
+    g.nhp_e = 1000;
+    g.timeNum1 = -1;
+    g.timeNum2 = 0;
+    f.hero->gotoAndPlay(r.label);
+    f.ticks(r.reactAt - 1);
+    EXPECT_NE(f.opponentAt(), r.reaction);
+    f.ticks(1);
+    EXPECT_EQ(f.opponentAt(), r.reaction);
+    EXPECT_EQ(hitTicks(f, 20), std::vector<int>{r.hitAt - r.reactAt});
+    EXPECT_EQ(1000 - g.nhp_e, std::string(r.label) == "sya_w" ? 60 : 70);
+    EXPECT_EQ(g.timeNum1, 6);
+    EXPECT_EQ(g.timeNum2, 4);
+  }
+}
+
 }  // namespace
 }  // namespace zuvo
