@@ -78,6 +78,8 @@ TEST(HeroButtons, ASpecialTakesTheSlideAndAFinalBlowTheClick) {
     ASSERT_TRUE(clickOn(f, std::string("s_b.mc_h.h.") + blow));
     EXPECT_EQ(f.heroAt(), blow == std::string("blow1") ? "sya_w" : "sya_e");
     EXPECT_TRUE(f.g().gyCheck);
+    EXPECT_FALSE(test::peek(*f.hero, "blow1"));  // one blow a window
+    EXPECT_FALSE(test::peek(*f.hero, "blow2"));
   }
 }
 
