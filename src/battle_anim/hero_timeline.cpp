@@ -147,19 +147,6 @@ void addEntryAndStances(HeroBuilder& b, Form f) {
   b.segment("final_blow", 261, 27).label("f_lp", 262).at(26, sc::gotoAndPlay("f_lp"));
 }
 
-// Segments whose scripts come with the specials, the final blows and
-// counters: until then each is a still frame at its place.
-void addLaterSegments(HeroBuilder& b) {
-  const std::pair<const char*, int> stills[] = {
-      {"spp1", 288},     {"spp2", 344},     {"spp3", 409},     {"spp4", 496},    {"spk1", 569},
-      {"spk2", 645},     {"spk3", 729},     {"spk4", 839},     {"sya_w", 2227},  {"sya_e", 2287},
-      {"Bdrop", 2352},   {"Wwind", 2407},   {"Inage", 2461},   {"Supper", 2512}, {"Ssalt", 2553},
-      {"Rkick", 2598},   {"Tneck", 2651},   {"Jpanchi", 2699}, {"Dscrew", 2738}, {"Wwind2", 2762},
-      {"Lkick", 2788},   {"RefP", 2845},    {"RefK", 2894},
-  };
-  for (const auto& [label, frame] : stills) b.segment(label, frame, 1).at(0, sc::stop());
-}
-
 // Where the buttons stand, from the hero's own origin: bottom right of the
 // screen, in the thumb's reach, each set shown on its own turn.
 namespace {
@@ -180,6 +167,10 @@ void addButtons(HeroBuilder& b, Form f) {
       b.child("btnPK_MC", "btnATK_MC_90", s.first + 1, s.first + s.length - 1, kPairX, kPairY);
     }
   }
+  // The final-blow buttons stand on the dizzy stance alone: a press leaves it
+  // for its blow, and both go, so a window gives one blow.
+  b.child("blow1", "btn_final_blow1_138", 261, 287, kPairX - 40, kPairY - 10);
+  b.child("blow2", "btn_final_blow2_140", 261, 287, kPairX + 40, kPairY - 10);
   // The guard buttons stand only in the enemy-turn idle: a press leaves it
   // for a stance, so no press can cut short a hurt or a guarded hit.
   const int guardFirst = 3151 + shiftOf(f), guardLast = 3181 + shiftOf(f);
@@ -207,11 +198,12 @@ void defineHeroClips(platform::Library& lib) {
     const Form f = look < kCharacters ? Form::Character : Form::FinalStages;
     HeroBuilder b(heroClass(look), {Look::Shape::Rect, kColors[look], 50, 80, "Hero", true});
     addEntryAndStances(b, f);
+    addSpecials(b);
     addSteps(b);
     addSkills(b);
+    addFinalBlowsAndCounters(b);
     addHurtAndGuard(b, f);
     addFeverAndClear(b, f);
-    addLaterSegments(b);
     addButtons(b, f);
     b.frames(nextStopOf(f) + kRunOffLength);
     lib.define(b.build());

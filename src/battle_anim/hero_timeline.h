@@ -52,12 +52,13 @@ inline constexpr int shiftOf(Form f) { return f == Form::FinalStages ? kFinalShi
 
 // The families, each at its frames of the layout.
 void addEntryAndStances(HeroBuilder& b, Form f);  // 1-287: entrance, taxi, run, turn start, charge and final-blow stances
+void addSpecials(HeroBuilder& b);                 // the eight charged specials, 288-909
 void addSteps(HeroBuilder& b);                    // "nost" and the 24 combo steps, 910-1348
 void addSkills(HeroBuilder& b);                   // the 32 command skills, 1349-2226
+void addFinalBlowsAndCounters(HeroBuilder& b);    // final blows, counter throws, reflects, 2227-2945
 void addHurtAndGuard(HeroBuilder& b, Form f);     // hurts, knock-outs, "jump", guard idle and stances, 2946-3341
 void addFeverAndClear(HeroBuilder& b, Form f);    // fever chance and rush, stage clear, exit to the map, 3342-
-void addLaterSegments(HeroBuilder& b);            // labels whose segments are still still frames
-void addButtons(HeroBuilder& b, Form f);          // the attack pair, guard and next buttons
+void addButtons(HeroBuilder& b, Form f);          // the attack pair, the final-blow, guard and next buttons
 
 // The labels of the steps and skills, in timeline order, with their frames.
 struct Segment {
