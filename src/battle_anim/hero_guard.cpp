@@ -59,35 +59,26 @@ void guardedSpecial(HeroBuilder& b, const char* label, int first, Routine sound,
   b.at(11, knockOutCheck()).at(20, sc::stop());
 }
 
-// The knock-outs. On the last stages both lose the robot, and the segments
-// are longer, so every later frame stands kFinalShift further on.
+// The knock-outs: the writes, then the trip home. On the last stages both
+// lose the robot, and the segments are longer, so every later frame stands
+// kFinalShift further on.
+struct KnockOut {
+  const char* label;
+  int first;
+  int length;
+  int writesAt;
+  bool losesRobot;
+  int homeAt;
+};
+constexpr KnockOut kCharacterKnockOuts[] = {{"end_h", 3074, 10, 1, false, 1}, {"end_boss", 3084, 30, 1, true, 7}};
+constexpr KnockOut kFinalKnockOuts[] = {{"end_h", 3074, 43, 1, true, 10}, {"end_boss", 3117, 42, 0, true, 9}};
+
 void knockOuts(HeroBuilder& b, Form f) {
-  if (f == Form::Character) {
-    b.segment("end_h", 3074, 10)
-        .at(1, withGame(knockedOut))
-        .at(1, withGame(judged))
-        .at(1, withGame(carriedHome))
-        .at(9, sc::stop());
-    b.segment("end_boss", 3084, 30)
-        .at(1, withGame(knockedOut))
-        .at(1, &G::robot0)
-        .at(1, withGame(judged))
-        .at(7, withGame(carriedHome))
-        .at(29, sc::stop());
-    return;
+  for (const KnockOut& k : f == Form::Character ? kCharacterKnockOuts : kFinalKnockOuts) {
+    b.segment(k.label, k.first, k.length).at(k.writesAt, withGame(knockedOut));
+    if (k.losesRobot) b.at(k.writesAt, &G::robot0);
+    b.at(k.writesAt, withGame(judged)).at(k.homeAt, withGame(carriedHome)).at(k.length - 1, sc::stop());
   }
-  b.segment("end_h", 3074, 43)
-      .at(1, withGame(knockedOut))
-      .at(1, &G::robot0)
-      .at(1, withGame(judged))
-      .at(10, withGame(carriedHome))
-      .at(42, sc::stop());
-  b.segment("end_boss", 3117, 42)
-      .at(0, withGame(knockedOut))
-      .at(0, &G::robot0)
-      .at(0, withGame(judged))
-      .at(9, withGame(carriedHome))
-      .at(41, sc::stop());
 }
 
 }  // namespace
