@@ -108,5 +108,22 @@ TEST(HeroFever, ADeferredTripOutOfARushEndsItUnpaid) {
   EXPECT_EQ(g.bg_b.currentFrame(), 1);
 }
 
+// Straight to the map in a rush: the map must take clicks again.
+TEST(HeroFever, AFlightOutOfARushEndsItUnpaid) {
+  OnStage t(1);
+  GameRoot& g = t.g();
+  g.bg_b.gotoAndPlay("fever");
+  t.ticks(10);
+  g.f_n = 3;
+  const int hp = g.nhp_e;
+  g.heri_map();
+  EXPECT_FALSE(t.stage.multiTouch());
+  EXPECT_EQ(g.f_n, 0);
+  EXPECT_EQ(g.bg_b.currentLabel(), "heri");
+  t.ticks(100);
+  EXPECT_EQ(g.nhp_e, hp);
+  EXPECT_FALSE(t.stage.multiTouch());
+}
+
 }  // namespace
 }  // namespace zuvo
