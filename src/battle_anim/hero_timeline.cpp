@@ -140,16 +140,11 @@ void addEntryAndStances(HeroBuilder& b) {
   b.segment("final_blow", 261, 27).label("f_lp", 262).at(26, sc::gotoAndPlay("f_lp"));
 }
 
-// Segments whose scripts come with the specials, the final blows and
-// counters, and the fever rush and the stage clear: until then each is a
-// still frame at its place.
+// Segments whose scripts come with the fever rush and the stage clear:
+// until then each is a still frame at its place.
 void addLaterSegments(HeroBuilder& b) {
   const std::pair<const char*, int> stills[] = {
-      {"spp1", 288},     {"spp2", 344},     {"spp3", 409},     {"spp4", 496},    {"spk1", 569},
-      {"spk2", 645},     {"spk3", 729},     {"spk4", 839},     {"sya_w", 2227},  {"sya_e", 2287},
-      {"Bdrop", 2352},   {"Wwind", 2407},   {"Inage", 2461},   {"Supper", 2512}, {"Ssalt", 2553},
-      {"Rkick", 2598},   {"Tneck", 2651},   {"Jpanchi", 2699}, {"Dscrew", 2738}, {"Wwind2", 2762},
-      {"Lkick", 2788},   {"RefP", 2845},    {"RefK", 2894},    {"stay3", 3342},  {"stay3_end", 3368},
+      {"stay3", 3342},  {"stay3_end", 3368},
       {"feverU", 3378},  {"feverD", 3417},  {"fever", 3455},   {"f_p1", 3462},   {"f_p2", 3468},
       {"f_p3", 3474},    {"f_p4", 3480},    {"f_p5", 3486},    {"f_k1", 3492},   {"f_k2", 3498},
       {"f_k3", 3504},    {"f_k4", 3510},    {"f_k5", 3516},    {"clear", 3522},  {"map", 3613},
@@ -179,6 +174,10 @@ void addButtons(HeroBuilder& b) {
       b.child("btnPK_MC", "btnATK_MC_90", s.first + 1, s.first + s.length - 1, kPairX, kPairY);
     }
   }
+  // The final-blow buttons stand on the dizzy stance alone: a press leaves it
+  // for its blow, and both go, so a window gives one blow.
+  b.child("blow1", "btn_final_blow1_138", 261, 287, kPairX - 40, kPairY - 10);
+  b.child("blow2", "btn_final_blow2_140", 261, 287, kPairX + 40, kPairY - 10);
   // The guard buttons stand only in the enemy-turn idle: a press leaves it
   // for a stance, so no press can cut short a hurt or a guarded hit.
   b.child("guardHigh", "btn_df_u_151", 3151, 3181, kGuardX, kGuardY);
@@ -196,8 +195,10 @@ void defineHeroClips(platform::Library& lib) {
   for (int look = 0; look < kCharacters; ++look) {
     HeroBuilder b(heroClass(look), {Look::Shape::Rect, kColors[look], 50, 80, "Hero", true});
     addEntryAndStances(b);
+    addSpecials(b);
     addSteps(b);
     addSkills(b);
+    addFinalBlowsAndCounters(b);
     addHurtAndGuard(b);
     addLaterSegments(b);
     addButtons(b);

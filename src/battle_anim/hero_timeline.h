@@ -45,8 +45,10 @@ platform::Script knockOutCheck();
 
 // The families, each at its frames of the layout.
 void addEntryAndStances(HeroBuilder& b);  // 1-287: entrance, taxi, run, turn start, charge and final-blow stances
+void addSpecials(HeroBuilder& b);        // the eight charged specials, 288-909
 void addSteps(HeroBuilder& b);            // "nost" and the 24 combo steps, 910-1348
 void addSkills(HeroBuilder& b);           // the 32 command skills, 1349-2226
+void addFinalBlowsAndCounters(HeroBuilder& b);  // final blows, counter throws, reflects, 2227-2945
 void addHurtAndGuard(HeroBuilder& b);     // hurts, knock-outs, "jump", guard idle and stances, 2946-3341
 void addLaterSegments(HeroBuilder& b);    // labels whose segments are still still frames
 void addButtons(HeroBuilder& b);          // the attack pair, guard and next buttons
