@@ -58,6 +58,7 @@ void defineScroll(platform::Library& lib, const SoldCommand& c) {
   tl.child("com", kDescription, kOpen, kOpen, 0, 150);
   tl.child("btn2", "d_makimono_btn2", kOpen, kOpen, 0, 0);
   tl.child("btn3", "d_makimono_btn3", kOpen, kOpen, 0, 100);
+  tl.child("bought", "d_makimono_bought", kBuy, kBought, 0, 0);
   tl.child("have", "d_makimono_have", kHave, kHave, 0, 0);
   const SoldCommand* row = &c;
   tl.frame(1, clips::withGame([row](GameRoot& g, Clip& self) {
@@ -66,7 +67,9 @@ void defineScroll(platform::Library& lib, const SoldCommand& c) {
       return;
     }
     self.stop();
-    self.child("mg")->text("price").text = std::to_string(row->price);
+    platform::TextField& price = self.child("mg")->text("price");
+    price.text = std::to_string(row->price);
+    price.color = 0x302010;
     clips::arm(self.child("btn1"), [](Clip& b) {
       if (Clip* s = b.parent()) s->play();
     });
@@ -110,10 +113,11 @@ void defineScroll(platform::Library& lib, const SoldCommand& c) {
 
 void defineScrollParts(platform::Library& lib) {
   TimelineBuilder mg("d_makimono_mg");
-  mg.look({Look::Shape::Rect, 0xf8f0d8, 70, 18, "coins"});
+  mg.look({Look::Shape::Rect, 0xf8f0d8, 70, 18, ""});
   lib.define(mg.build());
   clips::definePicture(lib, "d_makimono_btn2", {Look::Shape::Rect, 0xb09060, 70, 90, "Roll up"});
   clips::definePicture(lib, "d_makimono_btn3", {Look::Shape::Rect, 0xc04030, 70, 26, "Buy"});
+  clips::definePicture(lib, "d_makimono_bought", {Look::Shape::Rect, 0xe0c070, 70, 120, "Bought!"});
   clips::definePicture(lib, "d_makimono_have", {Look::Shape::Rect, 0x808070, 70, 120, "Learned"});
 }
 
