@@ -28,7 +28,6 @@ void defineClipClasses(platform::Library& lib) {
   battle_anim::defineBattleStage(lib);
   battle_anim::defineEnemyHolder(lib);
   battle_anim::defineEnemyClips(lib);
-  battle_anim::defineHeroStandIn(lib);
   battle_anim::defineHeroClips(lib);
   battle::defineAttackClips(lib);
   battle::defineGaugeClips(lib);

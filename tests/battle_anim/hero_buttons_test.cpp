@@ -85,3 +85,33 @@ TEST(HeroButtons, ASpecialTakesTheSlideAndAFinalBlowTheClick) {
 
 }  // namespace
 }  // namespace zuvo
+
+namespace zuvo {
+namespace {
+
+// The fever button and a zone, then the clear screen's Next, each clicked
+// where drawn: in the rush the window's click arrives as a touch point.
+TEST(HeroButtons, TheFeverAndTheClearScreenAnswerClicksWhereTheyAreDrawn) {
+  {
+    test::HeroFight f;
+    f.hero->gotoAndPlay("stay3");
+    f.ticks(1);
+    ASSERT_TRUE(clickOn(f, "s_b.mc_h.h.feverU"));
+    EXPECT_EQ(f.heroAt(), "feverU");
+    f.ticks(38);
+    ASSERT_EQ(f.heroAt(), "fever");
+    ASSERT_TRUE(f.stage.multiTouch());
+    ASSERT_TRUE(clickOn(f, "s_b.mc_h.h.zone3"));
+    EXPECT_EQ(f.heroAt(), "f_p3");
+    EXPECT_EQ(f.g().f_n, 1);
+  }
+  test::HeroFight cleared;
+  cleared.hero->gotoAndPlay("clear");
+  cleared.ticks(69);
+  ASSERT_FALSE(cleared.hero->playing());
+  ASSERT_TRUE(clickOn(cleared, "s_b.mc_h.h.crea.btnP"));
+  EXPECT_TRUE(cleared.hero->playing());
+}
+
+}  // namespace
+}  // namespace zuvo
