@@ -38,6 +38,8 @@ void defineClipClasses(platform::Library& lib) {
   defineAdClips(lib);
   defineBattleMenu(lib);
   defineSkillListStandIn(lib);
+  defineCommandStrips(lib);
+  defineDojo(lib);
 }
 
 std::shared_ptr<GameRoot> makeGameRoot(platform::Stage& stage, platform::Services& services) {
