@@ -10,6 +10,7 @@
 #include "core/shell_clips.h"
 #include "stages/travel_clips.h"
 #include "store/ad_clips.h"
+#include "store/purchase_clips.h"
 
 namespace zuvo {
 
@@ -35,6 +36,7 @@ void defineClipClasses(platform::Library& lib) {
   defineTownStandIns(lib);
   defineFoodMenuStandIn(lib);
   defineAdClips(lib);
+  definePurchaseClips(lib);
   defineBattleMenu(lib);
   defineSkillListStandIn(lib);
 }

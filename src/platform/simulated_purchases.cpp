@@ -112,17 +112,21 @@ void SimulatedPurchases::makePurchase(const std::string& productId, int quantity
     o = outcomes_.front();
     outcomes_.pop_front();
   }
-  if (o.failure) {
-    PurchaseEventData e = eventOf(PurchaseEvent::PurchaseFailed);
-    e.error = *o.failure;
-    if (*o.failure == PurchaseError::Other && o.records > 0) e.purchases.push_back(makeRecord(productId, o.state));
-    post({"purchase failed", std::move(e), nullptr});
-    return;
-  }
-  PurchaseEventData e = eventOf(PurchaseEvent::PurchasesUpdated);
-  for (int i = 0; i < std::max(o.records, 1); ++i) e.purchases.push_back(makeRecord(productId, o.state));
-  lastUpdate_ = e;
-  post({std::string("purchases updated (") + stateName(o.state) + ")", std::move(e), nullptr});
+  // The records come into being as the store's screen closes, not when it opens.
+  const std::string what = o.failure ? "purchase failed" : std::string("purchases updated (") + stateName(o.state) + ")";
+  post({what, std::nullopt, [this, productId, o] {
+          if (o.failure) {
+            PurchaseEventData e = eventOf(PurchaseEvent::PurchaseFailed);
+            e.error = *o.failure;
+            if (*o.failure == PurchaseError::Other && o.records > 0) e.purchases.push_back(makeRecord(productId, o.state));
+            handlers_.deliver(e);
+            return;
+          }
+          PurchaseEventData e = eventOf(PurchaseEvent::PurchasesUpdated);
+          for (int i = 0; i < std::max(o.records, 1); ++i) e.purchases.push_back(makeRecord(productId, o.state));
+          lastUpdate_ = e;
+          handlers_.deliver(e);
+        }});
 }
 
 void SimulatedPurchases::unsolicited(const std::string& productId, TransactionState state) {

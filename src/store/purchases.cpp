@@ -383,10 +383,7 @@ void GameRoot::deliverPending(int onlyPack) {
   for (const Purchase& p : services().purchases.pendingPurchases()) {
     const int pack = packOf(p);
     if (onlyPack != 0 && pack != onlyPack) continue;
-    if (const int gems = creditRecord(p); gems > 0) {
-      pendingShows.push_back(gems);
-      if (pack >= 2) savekakin();
-    }
+    if (const int gems = creditRecord(p); gems > 0) pendingShows.push_back(gems);
     settleRecord(p);
   }
 }
@@ -415,6 +412,8 @@ int GameRoot::creditRecord(const Purchase& p) {
   saveStore_.put("s_jem", jem);
   saveStore_.put(kLedgerKey, encodeLedger(gemLedger));
   gemLedgerUnsaved_ = !saveStore_.flush(*this);
+  // A large pack marks the player as a buyer however its purchase ends.
+  if (pack >= 2) savekakin();
   return gems;
 }
 
