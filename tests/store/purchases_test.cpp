@@ -269,7 +269,7 @@ TEST(OnceOnly, EveryPaidRecordIsCreditedExactlyOnce) {
        100},
       {"a failed flush at the credit: the next run credits it",
        [](GameRun& r) {
-         r.w->si.memoryStore.failNextFlush(2);  // the credit's flush and the retry before the finish
+         r.w->si.memoryStore.failNextFlush(3);  // every flush of the credit, the buyer mark and the finish
          r.g->gemGet600();
          r.s->deliverAll();
          EXPECT_FALSE(r.s->records()[0].finished);
