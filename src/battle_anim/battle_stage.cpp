@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle_anim/enemy_clips.h"
+#include "battle_anim/hero_timeline.h"
 #include "battle/turn_clips.h"
 #include "core/clip_script.h"
 
@@ -14,8 +15,6 @@ namespace {
 using platform::Clip;
 using platform::TimelineBuilder;
 namespace sc = platform::scripts;
-
-constexpr int kLooks = 8;  // "st0".."st6" by character, "st7" the figure of stages 10 and 11
 
 // The hero holder stops on the look of the stage and character; a look it
 // does not have (a stored character out of range) keeps the one it shows.
@@ -60,7 +59,8 @@ void defineHeroHolder(platform::Library& lib) {
   TimelineBuilder tl("mc_h_holder");
   for (int look = 0; look < kLooks; ++look) {
     tl.label("st" + std::to_string(look), look + 1);
-    tl.child("h", "s_b_hero", look + 1, look + 1);
+    // "st0".."st6" by character, "st7" the figure of stages 10 and 11.
+    tl.child("h", heroClass(look), look + 1, look + 1);
   }
   lib.define(tl.build());
 }

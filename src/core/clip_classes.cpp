@@ -2,6 +2,7 @@
 #include "core/clip_classes.h"
 
 #include "battle/turn_clips.h"
+#include "battle_anim/hero_timeline.h"
 #include "battle/battle_clips.h"
 #include "battle_anim/enemy_clips.h"
 #include "core/fuel_clips.h"
@@ -28,7 +29,7 @@ void defineClipClasses(platform::Library& lib) {
   battle_anim::defineBattleStage(lib);
   battle_anim::defineEnemyHolder(lib);
   battle_anim::defineEnemyClips(lib);
-  battle_anim::defineHeroStandIn(lib);
+  battle_anim::defineHeroClips(lib);
   battle::defineAttackClips(lib);
   battle::defineGaugeClips(lib);
   battle::defineGuardButtons(lib);

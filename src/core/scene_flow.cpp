@@ -137,6 +137,8 @@ constexpr RootStep kSteps[] = {
        g.setBg();
        gauges(g);
        g.s_b.gotoAndPlay("st");
+       // The hero gets out of the taxi.
+       g.s_b.find("mc_h.h").gotoAndPlay("st");
      }},
     // "s_b_i": the fight reached by air; the landing started the stage.
     {75, fightByAir},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "world/world.h"
 
 namespace zuvo {
@@ -82,9 +84,10 @@ TEST_F(Gauges, StaminaBarSpendsOneFramePerInput) {
 
 TEST_F(Gauges, OutOfStaminaCutsTheStepShort) {
   platform::ClipRef hero = g.s_b.find("mc_h.h");
+  const std::string before = hero.currentLabel();
   g.stano = false;
   g.cst();
-  EXPECT_EQ(hero.currentLabel(), "stay");
+  EXPECT_EQ(hero.currentLabel(), before);
   g.stano = true;
   g.cst();
   EXPECT_EQ(hero.currentLabel(), "nost");

@@ -94,6 +94,7 @@ void World::startUp(double maxHp) {
   root->mhp_h = maxHp;
   root->loadHeroHp();
   root->loadCharaP();
+  root->setStamina();
 }
 
 bool World::settle(int max) {

@@ -80,6 +80,9 @@ class World : public Devices, public StageWorld {
 
   // The start-up's loads of frames 2, 6, 7, 8 and 28, in frame order; the
   // hero's maximum HP stands in for the stats of frame 8 (level 1 gives 27).
+  // The stamina bar's first frame is set from the stamina loaded, as frame 24
+  // sets it: the battle stage shows here, so the hero's entrance runs on into
+  // a turn start.
   void startUp(double maxHp = 27);
   // Ticks until the root stands still; false when it still plays after `max`.
   bool settle(int max = 600);
