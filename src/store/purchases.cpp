@@ -101,6 +101,15 @@ ClipRef townClip(const GameRoot& g, std::initializer_list<const char*> path) {
 
 ClipRef gemMask(const GameRoot& g) { return townClip(g, {"gemmask"}); }
 
+// A pack button: what the purchase under way adds and where it was started (4: the refuel pop-up).
+void tapPack(GameRoot& g, int pack, std::int32_t startedFrom) {
+  constexpr std::array<void (GameRoot::*)(), 3> buy = {&GameRoot::purchase_1, &GameRoot::purchase_2,
+                                                       &GameRoot::purchase_3};
+  g.getJem = kGems[pack - 1];
+  g.storeCeck = startedFrom;
+  (g.*buy[pack - 1])();
+}
+
 }  // namespace
 
 // ---- Setup and prices ------------------------------------------------------------
@@ -207,29 +216,10 @@ void GameRoot::addPurchaseListeners() {
                  [this](const PurchaseEventData& e) { purchase_failedHandler(e); });
 }
 
-void GameRoot::gemGet10() {
-  getJem = gem_01;
-  storeCeck = 1;
-  purchase_1();
-}
-
-void GameRoot::gemGet60() {
-  getJem = gem_02;
-  storeCeck = 2;
-  purchase_2();
-}
-
-void GameRoot::gemGet600() {
-  getJem = gem_03;
-  storeCeck = 3;
-  purchase_3();
-}
-
-void GameRoot::gemGet10_fuel() {
-  getJem = gem_01;
-  storeCeck = 4;
-  purchase_1();
-}
+void GameRoot::gemGet10() { tapPack(*this, 1, 1); }
+void GameRoot::gemGet60() { tapPack(*this, 2, 2); }
+void GameRoot::gemGet600() { tapPack(*this, 3, 3); }
+void GameRoot::gemGet10_fuel() { tapPack(*this, 1, 4); }
 
 void GameRoot::networkFalse() {
   if (storeCeck == 4) {
