@@ -303,6 +303,20 @@ TEST(OnceOnly, EveryPaidRecordIsCreditedExactlyOnce) {
   }
 }
 
+// A ledger of another type, or with stray bytes, is read as far as it can be and written whole at the next credit.
+TEST(OnceOnly, ALedgerOfTheWrongTypeStartsEmptyAndIsWrittenAnew) {
+  for (platform::StoreValue bad : {platform::StoreValue(std::int32_t{5}), platform::StoreValue(IntList{-7, 300, 0, 0})}) {
+    Device d{{{"s_gemLedger", bad}}, "zuvo-test-store 1 1\n"};
+    GameRun r(&d);
+    r.open();
+    r.s->unsolicited(kId2);
+    r.s->deliverAll();
+    EXPECT_EQ(r.g->jem, 600);
+    EXPECT_EQ(r.g->gemLedger, TextList{"token-1"});
+    EXPECT_TRUE(std::holds_alternative<IntList>(r.w->si.memoryStore.flushedImage().at("s_gemLedger")));
+  }
+}
+
 TEST(PendingPurchases, TwoPacksShowOneAtEachTownDisplay) {
   GameRun first;
   first.open();
