@@ -40,6 +40,8 @@ void defineClipClasses(platform::Library& lib) {
   definePurchaseClips(lib);
   defineBattleMenu(lib);
   defineSkillListStandIn(lib);
+  defineCommandStrips(lib);
+  defineDojo(lib);
 }
 
 std::shared_ptr<GameRoot> makeGameRoot(platform::Stage& stage, platform::Services& services) {
