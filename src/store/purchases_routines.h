@@ -1,10 +1,13 @@
-// The purchase service client: not built yet. Each LATER routine records its call until its
-// feature defines it in store/purchases.cpp and marks it R.
+// The purchase service client, defined in store/purchases.cpp, and the gem
+// shop's pack taps.
 #pragma once
 
 // clang-format off
-#define ZUVO_ROUTINES_PURCHASES(R, LATER)                                                  \
-  LATER(start)                                                                             \
-  /* The town's resting frames deliver a pending purchase; the gem shop asks for prices. */ \
-  LATER(re_start) LATER(gemOn)
+#define ZUVO_ROUTINES_PURCHASES(R, LATER)                                                   \
+  R(start) R(purchase_1) R(purchase_2) R(purchase_3) R(networkFalse) R(gemMaskOn)         \
+  R(gemMaskOff) R(jemBuyEf) R(gemEnd) R(re_start) R(finishPendingPurchase)                 \
+  R(cleanupProductEventListeners) R(addPurchaseListeners) R(addConsumeListeners)          \
+  R(gemGet10) R(gemGet60) R(gemGet600) R(loadGemLedger)                                    \
+  /* The gem shop's price board, not built yet: asked for as the shop opens. */            \
+  LATER(gemOn)
 // clang-format on

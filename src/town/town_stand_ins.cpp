@@ -1,7 +1,7 @@
 // Stand-ins for what the town holds before its own features come: the
 // carpenters and their signs, the balloon, the factory's smash scene with its
-// gauge, sky and button, the purchase mask and pop-up, the effect-volume
-// figure with its sandbag, and the excavator order panel. Each has the
+// gauge, sky and button, the effect-volume figure with its sandbag, and the
+// excavator order panel. Each has the
 // frames and labels the built routines send it to, and nothing else.
 #include "core/clip_classes.h"
 #include "core/stand_in.h"
@@ -21,8 +21,6 @@ void defineTownStandIns(platform::Library& lib) {
       {.className = "factory_bar_c", .frames = 2, .labels = {{"end", 2}}},
       {.className = "factory_sky"},
       {.className = "factory_btn_fct", .frames = 2, .labels = {{"on", 1}, {"off", 2}}},
-      {.className = "gemMaskMc_838", .frames = 3, .labels = {{"off", 1}, {"on", 2}}},
-      {.className = "pendingPurchasesMC_502", .frames = 2},
       // The park wakes the sandbag inside the figure (frame 2) and the back button rests it (frame 1).
       {.className = "town_se", .children = {{"hito", "town_se_hito"}}},
       {.className = "town_se_hito", .frames = 4, .children = {{"hito", "town_sandbag"}}},

@@ -79,7 +79,6 @@ TEST(FoodCounters, TheThresholdOfTheNextLevel) {
 
 TEST(FoodCounters, TheMenuSlidesInAndOut) {
   World rg{Start::Town};
-  rg.allowTrace("pending: re_start");
   GameRoot& g = rg.g();
   EXPECT_FALSE(g.fm->visible);
   g.foodMenuIn();
@@ -98,7 +97,6 @@ TEST(FoodCounters, TheMenuSlidesInAndOut) {
 // behind the blocker, in a food shop whose hero figure comes later.
 TEST(FoodCounters, AStaminaDrinkAddsAPointShowsItAndBlocksTheTown) {
   World rg{Start::Town, test::seeded({{"s_f_shopL", 3}})};
-  rg.allowTrace("pending: re_start");
   GameRoot& g = rg.g();
   g.stamina = 5;
   g.add_stamina();

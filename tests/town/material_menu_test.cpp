@@ -13,10 +13,7 @@ using test::World;
 
 // The menu on the root of a game resting in the town.
 struct Menu {
-  Menu() {
-    rg.allowTrace("pending: re_start");
-    rg.si.sound.takeLog();
-  }
+  Menu() { rg.si.sound.takeLog(); }
   World rg{Start::Town};
   GameRoot& g = rg.g();
 

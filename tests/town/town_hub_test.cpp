@@ -34,12 +34,11 @@ std::string soundName(const std::string& line) {
   return line.rfind("stop", 0) == 0 ? "stop" : word(1);
 }
 
-// The town resting after a launch. Its resting frames deliver pending
-// purchases, the gem shop asks for prices and the factory draws its gauge:
-// routines not built yet.
+// The town resting after a launch. The gem shop asks for prices and the
+// factory draws its gauge: routines not built yet.
 struct Town {
   explicit Town(test::StoreSeed seed = kBuilt) : rg(Start::Town, std::move(seed)) {
-    for (const char* later : {"re_start", "gemOn", "inCarBar", "set_bar_all"}) rg.allowTrace(std::string("pending: ") + later);
+    for (const char* later : {"gemOn", "inCarBar", "set_bar_all"}) rg.allowTrace(std::string("pending: ") + later);
     rg.si.sound.takeLog();
   }
 

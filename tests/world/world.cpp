@@ -15,7 +15,7 @@ namespace zuvo::test {
 namespace {
 
 // The routines not built yet that a launch calls on its way to the town.
-const char* const kLaunchPending[] = {"start", "setReCarMax", "setItemCharaAb", "setItemAb", "re_start"};
+const char* const kLaunchPending[] = {"setReCarMax", "setItemCharaAb", "setItemAb"};
 
 // The routines whose feature is not built yet.
 bool notBuiltYet(std::string_view routine) {
