@@ -35,7 +35,7 @@ void defineClipClasses(platform::Library& lib) {
   battle::defineGuardButtons(lib);
   battle::defineChanceButtons(lib);
   defineTownStandIns(lib);
-  defineFoodMenuStandIn(lib);
+  defineFoodShopClips(lib);
   defineAdClips(lib);
   defineBattleMenu(lib);
   defineSkillListStandIn(lib);

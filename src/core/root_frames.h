@@ -50,7 +50,7 @@ inline constexpr Container kContainers[] = {
     {"kBar", "bar_k", 464, 210},     {"icon_p", "icon_p_228", 0, 180},
     {"icon_k", "icon_k_229", 456, 180}, {"stage_i", "mapMC_230"},
     {"order", "orderExcavator_986"}, {"stage_t", "stage_t_293"},
-    {"fm", "food_menu"},             {"mtl", "material_menu"},
+    {"fm", "food_menu_964"},           {"mtl", "material_menu"},
     {"st", "root_st"},               {"stw", "stw_225"},
     {"fmc", "fMC_956"}};
 

@@ -1,8 +1,8 @@
-// Meals, experience and the hero's level: not built yet. Each LATER routine records its call until its
-// feature defines it in growth/meals.cpp and marks it R.
+// The no-argument GameRoot routines defined in growth/meals.cpp: the meals
+// themselves come later; the level threshold is here already.
 #pragma once
 
 // clang-format off
 #define ZUVO_ROUTINES_MEALS(R, LATER)\
-  LATER(set_expBar)
+  R(set_expBar)
 // clang-format on
