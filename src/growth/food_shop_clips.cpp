@@ -40,8 +40,8 @@ void defineBuyButton(platform::Library& lib, const std::string& cls, std::uint32
   if (soldOutFrame) tl.child("sold", cls + "_sold", 2, 2).frame(2, sc::stop());
   tl.frame(1, [fill = std::move(fill), buy](Clip& self) {
     self.stop();
-    fill(self);
     clips::arm(self.child("btn1"), call(buy));
+    fill(self);
   });
   lib.define(tl.build());
 }
