@@ -128,12 +128,13 @@ void defineComboBar(platform::Library& lib) {
   lib.define(tl.build());
 }
 
-// Touches pass only in the state "atk".
+// Touches pass in the state "atk", and in "screa", where the clear screen's
+// buttons wait.
 void defineCover(platform::Library& lib) {
   TimelineBuilder tl(kButtonCover);
   tl.frame(1, [](Clip& self) {
     self.stop();
-    self.setCover([](const Clip& c) { return c.currentLabel() != "atk"; });
+    self.setCover([](const Clip& c) { return c.currentLabel() != "atk" && c.currentLabel() != "screa"; });
   });
   int f = 1;
   for (const char* state : {"atk", "df", "end", "screa"}) {

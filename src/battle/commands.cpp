@@ -9,6 +9,7 @@
 
 #include "core/checked.h"
 #include "core/game_root.h"
+#include "skills/command_skills.h"
 
 namespace zuvo {
 
@@ -17,8 +18,7 @@ namespace {
 using Routine = void (GameRoot::*)();
 using G = GameRoot;
 
-// Index 4 × (tier − 1) + (family − 1), as the command words are numbered.
-using Words = std::array<std::string_view, 16>;
+using skills::Words;
 
 struct Side {
   const char* letter;
@@ -30,15 +30,13 @@ struct Side {
 };
 
 constexpr Side kPunch{"p",
-                      {G::sp0, G::sp1, G::sp2, G::sp3, G::sp4, G::sp5, G::sp6, G::sp7, G::sp8, G::sp9, G::sp10,
-                       G::sp11, G::sp12, G::sp13, G::sp14, G::sp15},
+                      skills::kPunchWords,
                       &G::skU,
                       &G::atk_p,
                       "spU",
                       {&G::abAtk1, &G::abAtk2, &G::abAtk3, &G::abAtk4}};
 constexpr Side kKick{"k",
-                     {G::sk0, G::sk1, G::sk2, G::sk3, G::sk4, G::sk5, G::sk6, G::sk7, G::sk8, G::sk9, G::sk10,
-                      G::sk11, G::sk12, G::sk13, G::sk14, G::sk15},
+                     skills::kKickWords,
                      &G::skD,
                      &G::atk_k,
                      "spD",

@@ -16,8 +16,6 @@ using platform::Clip;
 using platform::TimelineBuilder;
 namespace sc = platform::scripts;
 
-constexpr int kLooks = 8;  // "st0".."st6" by character, "st7" the figure of stages 10 and 11
-
 // The hero holder stops on the look of the stage and character; a look it
 // does not have (a stored character out of range) keeps the one it shows.
 void chooseLook(GameRoot& g, Clip& stage) {
@@ -61,8 +59,8 @@ void defineHeroHolder(platform::Library& lib) {
   TimelineBuilder tl("mc_h_holder");
   for (int look = 0; look < kLooks; ++look) {
     tl.label("st" + std::to_string(look), look + 1);
-    // The figure of stages 10 and 11 still stands in.
-    tl.child("h", look < kCharacters ? heroClass(look) : "s_b_hero", look + 1, look + 1);
+    // "st0".."st6" by character, "st7" the figure of stages 10 and 11.
+    tl.child("h", heroClass(look), look + 1, look + 1);
   }
   lib.define(tl.build());
 }

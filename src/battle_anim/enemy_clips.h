@@ -15,8 +15,6 @@ void defineEnemyClips(platform::Library& lib);
 void defineEnemyHolder(platform::Library& lib);
 // s_b_17 with its hero holder.
 void defineBattleStage(platform::Library& lib);
-// s_b_hero, which stands in for the final-stage hero timeline until it is built.
-void defineHeroStandIn(platform::Library& lib);
 
 // The class of the opponent a holder label puts on stage ("e_7", "boss4"), or
 // empty for a label with no enemy or boss.

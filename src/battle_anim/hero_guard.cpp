@@ -59,9 +59,31 @@ void guardedSpecial(HeroBuilder& b, const char* label, int first, Routine sound,
   b.at(11, knockOutCheck()).at(20, sc::stop());
 }
 
+// The knock-outs: the writes, then the trip home. On the last stages both
+// lose the robot, and the segments are longer, so every later frame stands
+// kFinalShift further on.
+struct KnockOut {
+  const char* label;
+  int first;
+  int length;
+  int writesAt;
+  bool losesRobot;
+  int homeAt;
+};
+constexpr KnockOut kCharacterKnockOuts[] = {{"end_h", 3074, 10, 1, false, 1}, {"end_boss", 3084, 30, 1, true, 7}};
+constexpr KnockOut kFinalKnockOuts[] = {{"end_h", 3074, 43, 1, true, 10}, {"end_boss", 3117, 42, 0, true, 9}};
+
+void knockOuts(HeroBuilder& b, Form f) {
+  for (const KnockOut& k : f == Form::Character ? kCharacterKnockOuts : kFinalKnockOuts) {
+    b.segment(k.label, k.first, k.length).at(k.writesAt, withGame(knockedOut));
+    if (k.losesRobot) b.at(k.writesAt, &G::robot0);
+    b.at(k.writesAt, withGame(judged)).at(k.homeAt, withGame(carriedHome)).at(k.length - 1, sc::stop());
+  }
+}
+
 }  // namespace
 
-void addHurtAndGuard(HeroBuilder& b) {
+void addHurtAndGuard(HeroBuilder& b, Form f) {
   for (int n = 0; n < 6; ++n) {
     b.segment("d" + std::to_string(n + 1), 2946 + 16 * n, 16)
         .at(1, &G::hD)
@@ -76,38 +98,28 @@ void addHurtAndGuard(HeroBuilder& b) {
   }
   b.at(14, sc::gotoAndPlay("fall"));
   b.segment("fall", 3057, 17).at(16, sc::gotoAndPlay("stay2"));
+  knockOuts(b, f);
 
-  b.segment("end_h", 3074, 10)
-      .at(1, withGame(knockedOut))
-      .at(1, withGame(judged))
-      .at(1, withGame(carriedHome))
-      .at(9, sc::stop());
-  b.segment("end_boss", 3084, 30)
-      .at(1, withGame(knockedOut))
-      .at(1, &G::robot0)
-      .at(1, withGame(judged))
-      .at(7, withGame(carriedHome))
-      .at(29, sc::stop());
-
-  b.segment("jump", 3114, 8).at(1, &G::alphaOn).at(7, sc::gotoAndPlay("stay2"));
+  const int s = shiftOf(f);
+  b.segment("jump", 3114 + s, 8).at(1, &G::alphaOn).at(7, sc::gotoAndPlay("stay2"));
   // Three short turn changes back to the turn stance.
-  b.range(3122, 12).at(1, &G::alphaOn).at(11, sc::gotoAndPlay("stay"));
-  b.range(3134, 12).at(1, &G::alphaOn).at(11, sc::gotoAndPlay("stay"));
-  b.range(3146, 5).at(1, &G::se_play_se11).at(4, sc::gotoAndPlay("stay"));
+  b.range(3122 + s, 12).at(1, &G::alphaOn).at(11, sc::gotoAndPlay("stay"));
+  b.range(3134 + s, 12).at(1, &G::alphaOn).at(11, sc::gotoAndPlay("stay"));
+  b.range(3146 + s, 5).at(1, &G::se_play_se11).at(4, sc::gotoAndPlay("stay"));
 
-  b.segment("stay2", 3151, 2).at(1, &G::h_df_r).at(1, sc::gotoAndPlay("stay2_1"));
-  b.segment("stay2_1", 3153, 29).at(28, sc::gotoAndPlay("stay2_1"));
+  b.segment("stay2", 3151 + s, 2).at(1, &G::h_df_r).at(1, sc::gotoAndPlay("stay2_1"));
+  b.segment("stay2_1", 3153 + s, 29).at(28, sc::gotoAndPlay("stay2_1"));
 
-  stance(b, "df1", 3182, "df1");
-  guardedHit(b, "df_p", 3199, 10, 0, &G::se_play_df1);
-  guardedHit(b, "df_p2", 3209, 11, 1, &G::se_play_df2);
-  guardedSpecial(b, "df_sp", 3220, &G::se_play_df2, {2, 4, 6, 8});
-  guardedSpecial(b, "df_sp2", 3241, &G::se_play_df1, {2, 5, 8});
-  stance(b, "df2", 3262, "df2");
-  guardedHit(b, "df_k", 3279, 10, 0, &G::se_play_df1);
-  guardedHit(b, "df_k2", 3289, 11, 1, &G::se_play_df2);
-  guardedSpecial(b, "df_sk", 3300, &G::se_play_df2, {2, 4, 6, 8});
-  guardedSpecial(b, "df_sk2", 3321, &G::se_play_df1, {2, 5, 8});
+  stance(b, "df1", 3182 + s, "df1");
+  guardedHit(b, "df_p", 3199 + s, 10, 0, &G::se_play_df1);
+  guardedHit(b, "df_p2", 3209 + s, 11, 1, &G::se_play_df2);
+  guardedSpecial(b, "df_sp", 3220 + s, &G::se_play_df2, {2, 4, 6, 8});
+  guardedSpecial(b, "df_sp2", 3241 + s, &G::se_play_df1, {2, 5, 8});
+  stance(b, "df2", 3262 + s, "df2");
+  guardedHit(b, "df_k", 3279 + s, 10, 0, &G::se_play_df1);
+  guardedHit(b, "df_k2", 3289 + s, 11, 1, &G::se_play_df2);
+  guardedSpecial(b, "df_sk", 3300 + s, &G::se_play_df2, {2, 4, 6, 8});
+  guardedSpecial(b, "df_sk2", 3321 + s, &G::se_play_df1, {2, 5, 8});
 }
 
 }  // namespace zuvo::battle_anim

@@ -111,7 +111,7 @@ void chargeStance(HeroBuilder& b, const char* label, int first, const char* loop
 
 }  // namespace
 
-void addEntryAndStances(HeroBuilder& b) {
+void addEntryAndStances(HeroBuilder& b, Form f) {
   b.segment("st", 1, 28)
       .at(0, &GameRoot::btn_off)
       .at(1, waitOffScreen)
@@ -125,9 +125,16 @@ void addEntryAndStances(HeroBuilder& b) {
       .at(26, sc::stop());
   // Three moves without calls: the landing from the helicopter, the jump on
   // after the second next button, and one more that ends in the turn stance.
-  b.segment("map2", 56, 16).at(15, sc::gotoAndPlay("stay"));
-  b.segment("jumprun", 72, 12).at(11, sc::stop());
-  b.range(84, 12).at(11, sc::gotoAndPlay("stay"));
+  // The figure of the last stages keeps the landing's frames unlabelled; its
+  // landing and its jump on both play on into the run, up to its stop.
+  if (f == Form::Character) {
+    b.segment("map2", 56, 16).at(15, sc::gotoAndPlay("stay"));
+    b.segment("jumprun", 72, 12).at(11, sc::stop());
+    b.range(84, 12).at(11, sc::gotoAndPlay("stay"));
+  } else {
+    b.range(56, 16).at(15, sc::gotoAndPlay("stay"));
+    b.label("map2", 72).label("jumprun", 84);
+  }
 
   b.segment("run", 96, 81);
   for (int step = 1; step <= 50; step += 7) b.at(step, &GameRoot::seRun);
@@ -140,25 +147,6 @@ void addEntryAndStances(HeroBuilder& b) {
   b.segment("final_blow", 261, 27).label("f_lp", 262).at(26, sc::gotoAndPlay("f_lp"));
 }
 
-// Segments whose scripts come with the specials, the final blows and
-// counters, and the fever rush and the stage clear: until then each is a
-// still frame at its place.
-void addLaterSegments(HeroBuilder& b) {
-  const std::pair<const char*, int> stills[] = {
-      {"spp1", 288},     {"spp2", 344},     {"spp3", 409},     {"spp4", 496},    {"spk1", 569},
-      {"spk2", 645},     {"spk3", 729},     {"spk4", 839},     {"sya_w", 2227},  {"sya_e", 2287},
-      {"Bdrop", 2352},   {"Wwind", 2407},   {"Inage", 2461},   {"Supper", 2512}, {"Ssalt", 2553},
-      {"Rkick", 2598},   {"Tneck", 2651},   {"Jpanchi", 2699}, {"Dscrew", 2738}, {"Wwind2", 2762},
-      {"Lkick", 2788},   {"RefP", 2845},    {"RefK", 2894},    {"stay3", 3342},  {"stay3_end", 3368},
-      {"feverU", 3378},  {"feverD", 3417},  {"fever", 3455},   {"f_p1", 3462},   {"f_p2", 3468},
-      {"f_p3", 3474},    {"f_p4", 3480},    {"f_p5", 3486},    {"f_k1", 3492},   {"f_k2", 3498},
-      {"f_k3", 3504},    {"f_k4", 3510},    {"f_k5", 3516},    {"clear", 3522},  {"map", 3613},
-  };
-  for (const auto& [label, frame] : stills) b.segment(label, frame, 1).at(0, sc::stop());
-  // The pose the hero holds after a win until a next button moves it on.
-  b.segment("nextStop", kNextStop, 1);
-}
-
 // Where the buttons stand, from the hero's own origin: bottom right of the
 // screen, in the thumb's reach, each set shown on its own turn.
 namespace {
@@ -166,7 +154,7 @@ constexpr double kPairX = 220, kPairY = 120;
 constexpr double kGuardX = 290, kGuardY = 70;
 }  // namespace
 
-void addButtons(HeroBuilder& b) {
+void addButtons(HeroBuilder& b, Form f) {
   // One pair over the turn start's idle and both charge stances, so a long
   // press's offer survives the move into the stance.
   b.child("btnPK_MC", "btnATK_MC_90", 178, 260, kPairX, kPairY);
@@ -179,29 +167,45 @@ void addButtons(HeroBuilder& b) {
       b.child("btnPK_MC", "btnATK_MC_90", s.first + 1, s.first + s.length - 1, kPairX, kPairY);
     }
   }
+  // The final-blow buttons stand on the dizzy stance alone: a press leaves it
+  // for its blow, and both go, so a window gives one blow.
+  b.child("blow1", "btn_final_blow1_138", 261, 287, kPairX - 40, kPairY - 10);
+  b.child("blow2", "btn_final_blow2_140", 261, 287, kPairX + 40, kPairY - 10);
   // The guard buttons stand only in the enemy-turn idle: a press leaves it
   // for a stance, so no press can cut short a hurt or a guarded hit.
-  b.child("guardHigh", "btn_df_u_151", 3151, 3181, kGuardX, kGuardY);
-  b.child("guardLow", "btn_df_d_149", 3151, 3181, kGuardX, kGuardY + 56);
-  b.child("next", "btnNextStage_175", kNextStop, kNextStop, kPairX, kPairY + 10);
-  b.child("toMap", "mc_btn_i_nextStage_179", kNextStop, kNextStop, kPairX - 80, kPairY + 14);
+  const int guardFirst = 3151 + shiftOf(f), guardLast = 3181 + shiftOf(f);
+  b.child("guardHigh", "btn_df_u_151", guardFirst, guardLast, kGuardX, kGuardY);
+  b.child("guardLow", "btn_df_d_149", guardFirst, guardLast, kGuardX, kGuardY + 56);
+  // After a win on the last stages the robot, not the helicopter, takes the hero off.
+  const int wait = nextStopOf(f);
+  b.child("next", "btnNextStage_175", wait, wait, kPairX, kPairY + 10);
+  if (f == Form::Character) {
+    b.child("toMap", "mc_btn_i_nextStage_179", wait, wait, kPairX - 80, kPairY + 14);
+  } else {
+    b.child("robot", "mc_btn_robot_nextStage_180", wait, wait, kPairX - 80, kPairY + 14);
+  }
 }
 
 std::string heroClass(int look) { return "HeroClip_st" + std::to_string(look); }
 
 void defineHeroClips(platform::Library& lib) {
-  // Only the drawings of the characters differ; these stand for them.
-  constexpr std::uint32_t kColors[kCharacters] = {0xE0A040, 0x50B0E0, 0xE06070, 0x70C060,
-                                                   0xB080E0, 0xE0E060, 0xA0A0A0};
-  for (int look = 0; look < kCharacters; ++look) {
+  defineFeverAndClearClips(lib);
+  // Only the drawings of the characters differ; these stand for them. The
+  // last look is the one figure of stages 10 and 11.
+  constexpr std::uint32_t kColors[kLooks] = {0xE0A040, 0x50B0E0, 0xE06070, 0x70C060,
+                                             0xB080E0, 0xE0E060, 0xA0A0A0, 0x4070A0};
+  for (int look = 0; look < kLooks; ++look) {
+    const Form f = look < kCharacters ? Form::Character : Form::FinalStages;
     HeroBuilder b(heroClass(look), {Look::Shape::Rect, kColors[look], 50, 80, "Hero", true});
-    addEntryAndStances(b);
+    addEntryAndStances(b, f);
+    addSpecials(b);
     addSteps(b);
     addSkills(b);
-    addHurtAndGuard(b);
-    addLaterSegments(b);
-    addButtons(b);
-    b.frames(kNextStop);
+    addFinalBlowsAndCounters(b);
+    addHurtAndGuard(b, f);
+    addFeverAndClear(b, f);
+    addButtons(b, f);
+    b.frames(nextStopOf(f) + kRunOffLength);
     lib.define(b.build());
   }
 }

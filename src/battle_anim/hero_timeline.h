@@ -43,13 +43,22 @@ class HeroBuilder {
 platform::Script nextLabels(const char* punch, const char* kick);  // kick may be null: punch only
 platform::Script knockOutCheck();
 
+// The two timelines of the hero: the characters' own, up to stage 9, and the
+// one figure of stages 10 and 11, whose frames from the hop back on stand
+// `kFinalShift` later and whose knock-outs, clear and wait after a win differ.
+enum class Form { Character, FinalStages };
+inline constexpr int kFinalShift = 45;
+inline constexpr int shiftOf(Form f) { return f == Form::FinalStages ? kFinalShift : 0; }
+
 // The families, each at its frames of the layout.
-void addEntryAndStances(HeroBuilder& b);  // 1-287: entrance, taxi, run, turn start, charge and final-blow stances
-void addSteps(HeroBuilder& b);            // "nost" and the 24 combo steps, 910-1348
-void addSkills(HeroBuilder& b);           // the 32 command skills, 1349-2226
-void addHurtAndGuard(HeroBuilder& b);     // hurts, knock-outs, "jump", guard idle and stances, 2946-3341
-void addLaterSegments(HeroBuilder& b);    // labels whose segments are still still frames
-void addButtons(HeroBuilder& b);          // the attack pair, guard and next buttons
+void addEntryAndStances(HeroBuilder& b, Form f);  // 1-287: entrance, taxi, run, turn start, charge and final-blow stances
+void addSpecials(HeroBuilder& b);                 // the eight charged specials, 288-909
+void addSteps(HeroBuilder& b);                    // "nost" and the 24 combo steps, 910-1348
+void addSkills(HeroBuilder& b);                   // the 32 command skills, 1349-2226
+void addFinalBlowsAndCounters(HeroBuilder& b);    // final blows, counter throws, reflects, 2227-2945
+void addHurtAndGuard(HeroBuilder& b, Form f);     // hurts, knock-outs, "jump", guard idle and stances, 2946-3341
+void addFeverAndClear(HeroBuilder& b, Form f);    // fever chance and rush, stage clear, exit to the map, 3342-
+void addButtons(HeroBuilder& b, Form f);          // the attack pair, the final-blow, guard and next buttons
 
 // The labels of the steps and skills, in timeline order, with their frames.
 struct Segment {
@@ -60,12 +69,19 @@ struct Segment {
 std::vector<Segment> stepSegments();
 std::vector<Segment> skillSegments();
 
-// HeroClip_st0..HeroClip_st6: the hero as each character looks.
+// The effect clip of a fever strike, placed ten times, and the clear's title.
+void defineFeverAndClearClips(platform::Library& lib);
+
+// HeroClip_st0..HeroClip_st6: the hero as each character looks; HeroClip_st7
+// the figure of stages 10 and 11. Also the fever effect they place.
 void defineHeroClips(platform::Library& lib);
 
 inline constexpr int kCharacters = 7;
+inline constexpr int kLooks = kCharacters + 1;
 // The still pose after a win, where the next buttons stand.
-inline constexpr int kNextStop = 3635;
+inline constexpr int nextStopOf(Form f) { return f == Form::FinalStages ? 3790 : 3635; }
+// The run off after the leap into the helicopter, the timeline's last frames.
+inline constexpr int kRunOffLength = 15;
 std::string heroClass(int look);
 
 }  // namespace zuvo::battle_anim

@@ -28,7 +28,6 @@ void defineClipClasses(platform::Library& lib) {
   battle_anim::defineBattleStage(lib);
   battle_anim::defineEnemyHolder(lib);
   battle_anim::defineEnemyClips(lib);
-  battle_anim::defineHeroStandIn(lib);
   battle_anim::defineHeroClips(lib);
   battle::defineAttackClips(lib);
   battle::defineGaugeClips(lib);
@@ -39,6 +38,8 @@ void defineClipClasses(platform::Library& lib) {
   defineAdClips(lib);
   defineBattleMenu(lib);
   defineSkillListStandIn(lib);
+  defineCommandStrips(lib);
+  defineDojo(lib);
 }
 
 std::shared_ptr<GameRoot> makeGameRoot(platform::Stage& stage, platform::Services& services) {

@@ -11,5 +11,7 @@ void defineTownStandIns(platform::Library& lib);     // town: stage_t, mtl, orde
 void defineFoodShopClips(platform::Library& lib);    // growth: the food shop inside, its menu fm and effects
 void defineBattleMenu(platform::Library& lib);       // battle: menu faces and buttons, skill-list close buttons
 void defineSkillListStandIn(platform::Library& lib);  // skills: s1
+void defineCommandStrips(platform::Library& lib);    // skills: stroke icons, fixed and list strips, tier icons
+void defineDojo(platform::Library& lib);             // skills: the dojo interior, its scrolls and hero
 
 }  // namespace zuvo

@@ -59,8 +59,10 @@ void defineBackground(platform::Library& lib) {
   tl.look({Look::Shape::None, 0, 480, 320, "", true})
       .child("bg", "bg_battle_scroll", 1, 432)
       .child("rand", "_hero_randingMC0_212", 142, 198, 200, 120)
+      // The hero leaps in as it runs off, after the sounds of its leap.
+      .child("jump", "_hero_heri_jumpMC0_203", 111, 141, 120, 120)
       .frame(1, sc::stop());
-  tl.segment("fever", 2, 88)
+  tl.segment("fever", kRushFirst, kRushLast - kRushFirst + 1)
       .at(0, [](Clip& self) { multiTouch(self, true); })
       .at(87, [](Clip& self) {
         multiTouch(self, false);

@@ -123,30 +123,49 @@ void GameRoot::add_taxi() { openDialog(*this, "b_taxi"); }
 
 void GameRoot::add_heri() { openDialog(*this, "b_heri"); }
 
+// A fever rush left by a trip ends unpaid: its background would otherwise
+// run on unseen and pay it, felling the opponent onto the hidden hero, and
+// the map would take no clicks while touches come as touch points.
+void endRushUnpaid(GameRoot& g) {
+  const int f = g.bg_b.currentFrame();
+  if (f < kRushFirst || f > kRushLast) return;
+  g.services().system.setMultiTouch(false);
+  g.bg_b.gotoAndStop(1);
+  g.f_n = 0;
+}
+
+void leaveByTaxi(GameRoot& g) {
+  endRushUnpaid(g);
+  g.bgFrame = g.bg_b.find("bg.bg1").currentFrame();
+  g.bgm_stop();
+  opponent(g).stop();
+  g.ehp.stop();
+  g.gotoAndPlay("go_t");
+  hero(g).gotoAndPlay("town");
+}
+
+void leaveByHelicopter(GameRoot& g) {
+  endRushUnpaid(g);
+  g.bgm_stop();
+  g.bg_b.gotoAndPlay("heri");
+  g.gotoAndPlay("go_i");
+  opponent(g).gotoAndPlay("stay2");
+  hero(g).gotoAndPlay("map");
+}
+
 // While a reward pop-up runs only the wish is noted; the pop-up makes the trip.
 void GameRoot::taxi_town() {
   btn_off();
   se_play_horn();
   taxitap = true;
-  if (noget) return;
-  bgFrame = bg_b.find("bg.bg1").currentFrame();
-  bgm_stop();
-  opponent(*this).stop();
-  ehp.stop();
-  gotoAndPlay("go_t");
-  hero(*this).gotoAndPlay("town");
+  if (!noget) leaveByTaxi(*this);
 }
 
 void GameRoot::heri_map() {
   btn_off();
   se_play_heri();
   heritap = true;
-  if (noget) return;
-  bgm_stop();
-  bg_b.gotoAndPlay("heri");
-  gotoAndPlay("go_i");
-  opponent(*this).gotoAndPlay("stay2");
-  hero(*this).gotoAndPlay("map");
+  if (!noget) leaveByHelicopter(*this);
 }
 
 void defineBattleExits(platform::Library& lib) {

@@ -3,6 +3,7 @@
 #include "core/clip_script.h"
 #include "stages/opponents.h"
 #include "stages/stage_run_clips.h"
+#include "stages/travel_clips.h"
 
 namespace zuvo::stages {
 
@@ -26,20 +27,11 @@ void deferredTrip(GameRoot& g) {
   if (g.taxitap) {
     g.taxitap = false;
     g.noget = false;
-    g.bgFrame = g.bg_b.find("bg.bg1").currentFrame();
-    g.bgm_stop();
-    opponentClip(g).stop();
-    g.ehp.stop();
-    g.gotoAndPlay("go_t");
-    g.s_b.find("mc_h.h").gotoAndPlay("town");
+    leaveByTaxi(g);
   } else if (g.heritap) {
     g.heritap = false;
     g.noget = false;
-    g.bgm_stop();
-    g.bg_b.gotoAndPlay("heri");
-    g.gotoAndPlay("go_i");
-    opponentClip(g).gotoAndPlay("stay2");
-    g.s_b.find("mc_h.h").gotoAndPlay("map");
+    leaveByHelicopter(g);
   }
 }
 

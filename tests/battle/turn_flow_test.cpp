@@ -109,10 +109,11 @@ TEST_F(TurnFlow, AWinWaitsForTheNextButtonWhichMovesTheRunOn) {
   }
 }
 
-TEST_F(TurnFlow, CoverLetsTouchesThroughOnlyOnTheAttackState) {
+// The clear screen's buttons wait under the cover in "screa".
+TEST_F(TurnFlow, CoverLetsTouchesThroughOnTheAttackAndClearStates) {
   t.hero->gotoAndStop("stay_1");
   platform::Clip& punch = t.attackButton("btnP");
-  for (auto [state, passes] : {std::tuple{"btn_off", false}, {"btn_end", false}, {"btn_crea", false},
+  for (auto [state, passes] : {std::tuple{"btn_off", false}, {"btn_end", false}, {"btn_crea", true},
                                {"btn_on", true}}) {
     ASSERT_TRUE(g.callRoutine(state));
     EXPECT_EQ(t.stage.press(punch), passes);
