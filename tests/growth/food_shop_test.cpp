@@ -25,8 +25,12 @@ struct Shop {
     g().bar_size_l = 50;
     g().makeSounds();
     g().stage_t.child("noweat").gotoAndStop("off");
+    enter();
+  }
+  // The inside made anew, as at each entry.
+  void enter() {
     inside = game.replaceChild(*g().stage_t.get(), "shop", "shop_food");
-    inside->gotoAndStop(level);
+    inside->gotoAndStop(g().f_shopL);
   }
   GameRoot& g() const { return *game.root; }
   platform::ClipRef at(const std::string& path) const { return inside->find(path); }
@@ -165,14 +169,12 @@ TEST(Meals, AGemMealSellsOutAtOnceAndIsNotSoldBeforeItsRestock) {
   g.fdCt = {29, 30, 30};
   g.jem = 10;
   g.nhp_h = 1;
-  shop.inside = shop.game.replaceChild(*g.stage_t.get(), "shop", "shop_food");
-  shop.inside->gotoAndStop(4);
+  shop.enter();
   EXPECT_EQ(shop.at("f4").currentFrame(), 2);
   g.eatFood4();
   EXPECT_EQ(g.jem, 10);
   g.fdCt = {30, 30, 30};
-  shop.inside = shop.game.replaceChild(*g.stage_t.get(), "shop", "shop_food");
-  shop.inside->gotoAndStop(4);
+  shop.enter();
   EXPECT_EQ(shop.at("f4").currentFrame(), 1);
 }
 
@@ -216,8 +218,7 @@ TEST(Drinks, TheExactPriceBuysTheDrinkAndItsSignTakesTheNextTaps) {
   g.eatStamina1();
   EXPECT_EQ(g.coin, 1000);
   // Made anew, as at the next entry after a restart: bought at once.
-  shop.inside = shop.game.replaceChild(*g.stage_t.get(), "shop", "shop_food");
-  shop.inside->gotoAndStop(2);
+  shop.enter();
   EXPECT_EQ(shop.at("fs").currentFrame(), 2);
 }
 
