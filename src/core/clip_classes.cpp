@@ -11,6 +11,7 @@
 #include "core/shell_clips.h"
 #include "stages/travel_clips.h"
 #include "store/ad_clips.h"
+#include "store/purchase_clips.h"
 
 namespace zuvo {
 
@@ -36,6 +37,7 @@ void defineClipClasses(platform::Library& lib) {
   defineTownStandIns(lib);
   defineFoodShopClips(lib);
   defineAdClips(lib);
+  definePurchaseClips(lib);
   defineBattleMenu(lib);
   defineSkillListStandIn(lib);
   defineCommandStrips(lib);

@@ -250,6 +250,21 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   TextList priceStringArr;
   std::function<void()> _setup_onSuccess, _getProducts_onSuccess;
   std::int32_t storeCeck = 0, getJem = 0, jemBoxNum = 0;
+  // Tokens of every record whose gems were added, saved under "s_gemLedger" with `jem`.
+  TextList gemLedger;
+  // Amounts delivered from earlier runs that the town's pop-up has still to show, one per town display.
+  IntList pendingShows;
+  // The purchase client's handlers, attached to the service's events.
+  void setup(std::function<void()> onSuccess);
+  void getProducts(std::function<void()> onSuccess);
+  void makePurchaseByProductId(const std::string& productId);
+  void setup_successHandler(const platform::PurchaseEventData& e);
+  void setup_failureHandler(const platform::PurchaseEventData& e);
+  void products_loadedHandler(const platform::PurchaseEventData& e);
+  void purchases_updatedHandler(const platform::PurchaseEventData& e);
+  void purchase_failedHandler(const platform::PurchaseEventData& e);
+  void consumePurchase_successHandler(const platform::PurchaseEventData& e);
+  void consumePurchase_failedHandler(const platform::PurchaseEventData& e);
   static constexpr const char* TEST_PRODUCT_ID_1_ANDROID = "com.brelvik.zuvo_1";
   static constexpr const char* TEST_PRODUCT_ID_2_ANDROID = "com.brelvik.zuvo_2";
   static constexpr const char* TEST_PRODUCT_ID_3_ANDROID = "com.brelvik.zuvo_3";
@@ -351,6 +366,13 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
  private:
   platform::Services& services_;
   SaveStore saveStore_;
+  // The purchase client's once-only bookkeeping (store/purchases.cpp).
+  void purchasePack(int pack);
+  void consumePack(int pack);
+  int creditRecord(const platform::Purchase& p);
+  bool settleRecord(const platform::Purchase& p);
+  void deliverPending(int onlyPack);
+  bool gemLedgerLoaded_ = false, gemLedgerUnsaved_ = false;
 };
 
 // The root timeline (class "root", 399 frames): the start-up and scene

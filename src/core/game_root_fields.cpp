@@ -147,7 +147,7 @@ void registerShellFields(Reg& reg) {
   opaque(reg, "_setup_onSuccess", [](const GameRoot& g) { return static_cast<bool>(g._setup_onSuccess); });
   opaque(reg, "_getProducts_onSuccess",
          [](const GameRoot& g) { return static_cast<bool>(g._getProducts_onSuccess); });
-  F(storeCeck); F(getJem); F(jemBoxNum);
+  F(storeCeck); F(getJem); F(jemBoxNum); F(gemLedger); F(pendingShows);
   C(TEST_PRODUCT_ID_1_ANDROID); C(TEST_PRODUCT_ID_2_ANDROID); C(TEST_PRODUCT_ID_3_ANDROID);
   C(gem_01); C(gem_02); C(gem_03);
 

@@ -205,12 +205,22 @@ void SaveStore::syncSharedLists(GameRoot& root) {
   for (const SaveKey* row : sharedLists_) store_.set(std::string(row->key), fieldValue(root, *row));
 }
 
-void SaveStore::flush(GameRoot& root) {
+bool SaveStore::flush(GameRoot& root) {
   try {
     syncSharedLists(root);
     store_.flush();
+    return true;
   } catch (...) {
     // A failed flush keeps the values in memory for the next one; the player is never told.
+    return false;
+  }
+}
+
+std::optional<StoreValue> SaveStore::stored(const std::string& key) const {
+  try {
+    return store_.get(key);
+  } catch (...) {
+    return std::nullopt;
   }
 }
 

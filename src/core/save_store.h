@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/services.h"
@@ -30,8 +32,12 @@ class SaveStore {
   // Runs the save routine of that name: writes its key, then flushes. A name
   // that no row has aborts a debug build and is only traced in a release one.
   void save(GameRoot& root, std::string_view routine);
-  // Every loaded list into the store, then the flush; a flush error is swallowed.
-  void flush(GameRoot& root);
+  // Every loaded list into the store, then the flush; a flush error is swallowed
+  // and told by the result alone.
+  bool flush(GameRoot& root);
+  // A key that is kept outside the table, written for the next flush.
+  void put(const std::string& key, platform::StoreValue value) { store_.set(key, std::move(value)); }
+  std::optional<platform::StoreValue> stored(const std::string& key) const;
   void syncSharedLists(GameRoot& root);
 
   bool shared(const SaveKey& row) const;

@@ -3,6 +3,7 @@
 // every call the game makes is recorded where a test can read it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -300,6 +301,114 @@ class UnsupportedPurchases : public Purchases {
   std::vector<std::string> calls_;
 };
 
+// A billing service that lives in memory: the tests and the headless driver
+// decide what it answers and in what order its events reach the game. It
+// never reaches a network; its records can be carried across a restart.
+// Unsupported until a test or the driver switches it on.
+class SimulatedPurchases : public Purchases {
+ public:
+  // How a call is answered: at once when events are delivered, with a
+  // failure, or held back until `releaseLate`.
+  enum class Answer { Ok, Fail, Late };
+  enum class Catalogue { All, Some, None, Fail };
+
+  struct Switches {
+    bool supported = false;
+    std::string name = "Android";
+    Answer setup = Answer::Ok;
+    Catalogue products = Catalogue::All;
+    Answer finish = Answer::Ok;
+    Answer consume = Answer::Ok;
+  };
+
+  // What the store's purchase screen ends with.
+  struct Outcome {
+    TransactionState state = TransactionState::Purchased;
+    int records = 1;                            // several records in one update
+    std::optional<PurchaseError> failure;       // a purchase-failed event instead of an update
+  };
+
+  struct Record {
+    Purchase purchase;
+    bool finished = false;
+    bool consumed = false;
+  };
+
+  Switches switches;
+
+  bool supported() const override { return switches.supported; }
+  std::string implementationName() const override { return switches.name; }
+  void attach(PurchaseEvent ev, std::string_view handler, Handler fn) override;
+  void detach(PurchaseEvent ev, std::string_view handler) override;
+  void setup(const std::string& publicKey) override;
+  void loadProducts(const std::vector<std::string>& productIds,
+                    const std::vector<std::string>& subscriptionIds) override;
+  void makePurchase(const std::string& productId, int quantity) override;
+  void finishPurchase(const Purchase& p) override;
+  void consumePurchase(const Purchase& p) override;
+  std::vector<Purchase> pendingPurchases() override;
+  bool supportsOwnedPurchases() const override { return true; }
+  void queryOwnedPurchases() override;
+
+  // The outcomes of the coming purchase screens, in order; with none queued
+  // a screen ends purchased.
+  void queueOutcome(Outcome o) { outcomes_.push_back(o); }
+  // An update nobody asked for (a purchase finished on another device, say).
+  void unsolicited(const std::string& productId, TransactionState state = TransactionState::Purchased);
+  // The same update once more, as a store may send it twice.
+  bool repeatLastUpdate();
+
+  // Events waiting for the game, oldest first, and what each one is.
+  std::size_t waiting() const;
+  std::vector<std::string> describeWaiting() const;
+  // Delivers the waiting event at that place among those not held back.
+  bool deliver(std::size_t index = 0);
+  // Delivers until nothing is waiting that is not held back.
+  int deliverAll();
+  void releaseLate();
+
+  // A new run of the game: its handlers and undelivered answers are gone,
+  // the records stay.
+  void restart();
+  std::string saveState() const;
+  // False, and nothing changed, for a text that is not a saved state.
+  bool loadState(const std::string& text);
+
+  const std::vector<Record>& records() const { return records_; }
+  const std::vector<std::string>& log() const { return log_; }
+  // Purchases bought for real money: one per purchased record made.
+  int paid(const std::string& productId) const;
+
+ private:
+  struct Waiting {
+    std::string what;
+    std::optional<PurchaseEventData> event;
+    std::function<void()> effect;  // runs as it is delivered
+    bool held = false;
+  };
+  Purchase makeRecord(const std::string& productId, TransactionState state);
+  Record* owned(const std::string& productId);
+  Record* byToken(const std::string& token);
+  void post(Waiting w) { queue_.push_back(std::move(w)); }
+
+  PurchaseHandlers handlers_;
+  std::deque<Outcome> outcomes_;
+  std::deque<Waiting> queue_;
+  std::vector<Record> records_;
+  std::vector<std::string> log_;
+  std::optional<PurchaseEventData> lastUpdate_;
+  long long next_ = 1;
+};
+
+const char* stateName(TransactionState s);
+std::optional<TransactionState> stateNamed(std::string_view name);
+std::optional<PurchaseError> errorNamed(std::string_view name);
+
+// The names the driver and the test store's file use.
+const char* stateName(TransactionState s);
+std::optional<TransactionState> stateNamed(std::string_view name);
+std::optional<PurchaseError> errorNamed(std::string_view name);
+
 // ---- All of them ------------------------------------------------------------
 
 // One of each stand-in, as the game's tests and the headless driver use them.
@@ -312,7 +421,7 @@ struct StandIns {
   RecordingLinks links;
   RecordingSound sound;
   MemoryStore memoryStore;
-  UnsupportedPurchases purchases;
+  SimulatedPurchases purchases;
 
   // The bundle for the game, on the memory store unless another is given.
   Services services(KeyValueStore* store = nullptr) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cctype>
 #include <cmath>
 #include <ostream>
@@ -468,6 +470,7 @@ TEST(FuelPopup, GemPackWaitsForTheStore) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.offered ? "offered" : "waiting");
     FuelGame g;
+    g.si.purchases.switches.supported = true;
     g.si.network.setReachable(c.online);
     g.root->netWork = c.online;
     g.root->_isSetup = c.setUp;
@@ -478,7 +481,8 @@ TEST(FuelPopup, GemPackWaitsForTheStore) {
     platform::ClipRef pack = test::peek(offer, "fj");
     EXPECT_EQ(static_cast<bool>(pack), c.offered);
     // Online, a store not yet set up is asked to start.
-    EXPECT_EQ(g.called("start"), c.online && !c.setUp);
+    const auto& log = g.si.purchases.log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "setup") > 0, c.online && !c.setUp);
     if (c.offered) {
       EXPECT_EQ(offer.currentFrame(), 42);
       EXPECT_EQ(pack->findText("gem100")->text, "$0.99");
@@ -508,9 +512,10 @@ TEST(FuelPopup, PackTapShowsThePurchaseMask) {
     platform::ClipRef mask = g.popup().child("noweat");
     EXPECT_FALSE(mask->visible);
     g.root->fuelChancelCheck = true;
-    g.root->fuelNonetwork = c.noNetwork;
+    g.si.network.setReachable(!c.noNetwork);
     ASSERT_TRUE(g.tap(g.popup().find("fj.fj.btn")));
-    EXPECT_TRUE(g.called("gemGet10_fuel"));
+    EXPECT_EQ(g.root->storeCeck, 4);
+    EXPECT_EQ(g.root->getJem, 100);
     EXPECT_TRUE(mask->visible);
     // While the mask shows, the pop-up's buttons take no touch.
     EXPECT_FALSE(g.tap(g.popup().child("btnend")));

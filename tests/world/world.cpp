@@ -15,7 +15,7 @@ namespace zuvo::test {
 namespace {
 
 // The routines not built yet that a launch calls on its way to the town.
-const char* const kLaunchPending[] = {"start", "setReCarMax",
+const char* const kLaunchPending[] = {"setReCarMax",
                                      "setItemCharaAb", "setItemAb",  "setAllSt"};
 
 // The routines whose feature is not built yet.

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -216,6 +218,20 @@ Headless::Headless(const Options& opt)
   standIns_.network.setReachable(opt.network);
   standIns_.system.onMultiTouchChange([this](bool on) { stage_.setMultiTouch(on); });
   root_ = makeRoot(stage_, services_);
+  if (opt.storePath) {
+    storeServicePath_ = *opt.storePath + ".store-service";
+    std::ifstream in(storeServicePath_);
+    std::stringstream text;
+    text << in.rdbuf();
+    // A missing or unreadable file is a store that has sold nothing yet.
+    if (in) standIns_.purchases.loadState(text.str());
+  }
+}
+
+Headless::~Headless() {
+  if (storeServicePath_.empty()) return;
+  std::ofstream out(storeServicePath_, std::ios::trunc);
+  out << standIns_.purchases.saveState();
 }
 
 Rig Headless::rig() {
@@ -230,6 +246,7 @@ Rig Headless::rig() {
   r.random = &standIns_.random;
   r.links = &standIns_.links;
   r.sound = &standIns_.sound;
+  r.purchases = &standIns_.purchases;
   return r;
 }
 
@@ -372,6 +389,94 @@ void Driver::until(std::string_view args) {
   }
 }
 
+namespace {
+
+platform::SimulatedPurchases::Answer answerNamed(std::string_view w) {
+  using A = platform::SimulatedPurchases::Answer;
+  if (w == "ok") return A::Ok;
+  if (w == "fail") return A::Fail;
+  if (w == "late") return A::Late;
+  throw ScriptError("store-service wants ok, fail or late here, not " + std::string(w));
+}
+
+// A pack by its number, or any product id as it stands.
+std::string productNamed(std::string_view w) {
+  if (w.size() == 1) {
+    if (std::string id = packProductId(w[0] - '0'); !id.empty()) return id;
+  }
+  return std::string(w);
+}
+
+}  // namespace
+
+// The test store: its switches, the outcome of the coming purchase screens,
+// and the delivery of its waiting events in the order the script picks.
+void Driver::storeService(std::string_view args) {
+  platform::SimulatedPurchases& s = need(rig_.purchases, "store-service");
+  auto w = words(args);
+  if (w.empty()) throw ScriptError("store-service wants a sub-command");
+  const std::string_view sub = w[0];
+  auto arg = [&](std::size_t i) -> std::string_view {
+    if (i >= w.size()) throw ScriptError("store-service " + std::string(sub) + " wants more words");
+    return w[i];
+  };
+  if (sub == "on" || sub == "off") {
+    s.switches.supported = sub == "on";
+  } else if (sub == "name") {
+    s.switches.name = std::string(arg(1));
+  } else if (sub == "setup") {
+    s.switches.setup = answerNamed(arg(1));
+  } else if (sub == "finish") {
+    s.switches.finish = answerNamed(arg(1));
+  } else if (sub == "consume") {
+    s.switches.consume = answerNamed(arg(1));
+  } else if (sub == "products") {
+    using C = platform::SimulatedPurchases::Catalogue;
+    const std::string_view v = arg(1);
+    s.switches.products = v == "all" ? C::All : v == "some" ? C::Some : v == "none" ? C::None : v == "fail" ? C::Fail
+        : throw ScriptError("store-service products wants all, some, none or fail");
+  } else if (sub == "next") {
+    // next STATE [RECORDS] | next failed CODE
+    platform::SimulatedPurchases::Outcome o;
+    if (arg(1) == "failed") {
+      auto code = platform::errorNamed(arg(2));
+      if (!code) throw ScriptError("store-service next failed wants owned, user_cancelled, response_cancelled or other");
+      o.failure = *code;
+    } else {
+      auto st = platform::stateNamed(arg(1));
+      if (!st) throw ScriptError("no transaction state " + std::string(arg(1)));
+      o.state = *st;
+      if (w.size() > 2) o.records = static_cast<int>(needCount(w[2], "records", 10));
+    }
+    s.queueOutcome(o);
+  } else if (sub == "unsolicited") {
+    auto st = w.size() > 2 ? platform::stateNamed(w[2]) : platform::TransactionState::Purchased;
+    if (!st) throw ScriptError("no transaction state " + std::string(w[2]));
+    s.unsolicited(productNamed(arg(1)), *st);
+  } else if (sub == "again") {
+    if (!s.repeatLastUpdate()) throw ScriptError("store-service again: no update was sent yet");
+  } else if (sub == "deliver") {
+    if (w.size() > 1) {
+      if (!s.deliver(needCount(w[1], "event place", 1000))) throw ScriptError("no waiting event at " + std::string(w[1]));
+    } else {
+      s.deliverAll();
+    }
+  } else if (sub == "late") {
+    s.releaseLate();
+  } else if (sub == "waiting") {
+    for (const auto& l : s.describeWaiting()) out_ << "store-service waiting: " << l << '\n';
+  } else if (sub == "log") {
+    for (const auto& l : s.log()) out_ << "store-service: " << l << '\n';
+  } else if (sub == "records") {
+    for (const auto& r : s.records()) {
+      out_ << "store-service record: " << r.purchase.productId << ' ' << r.purchase.token
+           << (r.finished ? " finished" : "") << (r.consumed ? " consumed" : "") << '\n';
+    }
+  } else {
+    throw ScriptError("unknown store-service sub-command " + std::string(sub));
+  }
+}
+
 void Driver::run(std::string_view rawLine) {
   std::string_view args;
   std::string_view cmd = firstWord(stripComment(rawLine), args);
@@ -434,6 +539,8 @@ void Driver::run(std::string_view rawLine) {
     } else {
       throw ScriptError("links wants nothing, fail or ok");
     }
+  } else if (cmd == "store-service") {
+    storeService(args);
   } else if (cmd == "get") {
     if (args.empty()) throw ScriptError("get wants a name");
     auto v = valueOf(args);

@@ -68,6 +68,7 @@ struct Rig {
   platform::QueuedRandom* random = nullptr;
   platform::RecordingLinks* links = nullptr;
   platform::RecordingSound* sound = nullptr;
+  platform::SimulatedPurchases* purchases = nullptr;
   // One frame as the front end runs one; a plain stage tick when empty.
   std::function<void()> frame;
   // Draws the display tree as the desktop window does and saves it as a PNG;
@@ -82,11 +83,14 @@ class Headless {
   static constexpr double kStartMs = 1'700'000'000'000;
 
   explicit Headless(const Options& opt);
+  // The test store's records go into a file beside the save, for the next run.
+  ~Headless();
   Rig rig();
 
  private:
   platform::StandIns standIns_;
   std::unique_ptr<platform::SqliteStore> sqlite_;
+  std::string storeServicePath_;
   platform::Services services_;
   platform::Library library_;
   platform::Stage stage_;
@@ -140,6 +144,7 @@ class Driver {
   std::string clipLine(const platform::Clip& c) const;
   void input(std::string_view cmd, std::string_view path);
   void until(std::string_view args);
+  void storeService(std::string_view args);
   void tick();
   void expectTraces(std::string_view expected);
   // Throws when a trace is still unclaimed.

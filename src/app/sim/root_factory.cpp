@@ -13,4 +13,13 @@ SimRoot makeRoot(platform::Stage& stage, platform::Services& services) {
   return SimRoot{root, game, [game] { game->syncSharedLists(); }};
 }
 
+std::string packProductId(int pack) {
+  switch (pack) {
+    case 1: return GameRoot::TEST_PRODUCT_ID_1_ANDROID;
+    case 2: return GameRoot::TEST_PRODUCT_ID_2_ANDROID;
+    case 3: return GameRoot::TEST_PRODUCT_ID_3_ANDROID;
+    default: return {};
+  }
+}
+
 }  // namespace zuvo::sim

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/clip.h"
 #include "platform/services.h"
@@ -22,5 +23,8 @@ struct SimRoot {
 // Defines the root's clip classes in the stage's library and makes the root;
 // the driver puts it on the stage.
 SimRoot makeRoot(platform::Stage& stage, platform::Services& services);
+
+// The store's product id of gem pack 1, 2 or 3, as the game sells it; empty for another number.
+std::string packProductId(int pack);
 
 }  // namespace zuvo::sim

@@ -1,0 +1,441 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "world/world.h"
+
+namespace zuvo {
+namespace {
+
+using platform::PurchaseError;
+using platform::SimulatedPurchases;
+using platform::TransactionState;
+using test::Start;
+using test::World;
+
+const std::string kId1 = GameRoot::TEST_PRODUCT_ID_1_ANDROID;
+const std::string kId2 = GameRoot::TEST_PRODUCT_ID_2_ANDROID;
+const std::string kId3 = GameRoot::TEST_PRODUCT_ID_3_ANDROID;
+
+// What a run leaves for the next: the device's copy of the save and the store's records.
+struct Device {
+  platform::MemoryStore::Image save;
+  std::string store;
+};
+
+// One run of the game on a loaded save, with the test store switched on and
+// the town's purchase mask and pending pop-up in place.
+struct GameRun {
+  std::unique_ptr<World> w;
+  GameRoot* g = nullptr;
+  SimulatedPurchases* s = nullptr;
+
+  explicit GameRun(const Device* from = nullptr, bool withScreens = true) {
+    test::StoreSeed seed;
+    if (from) {
+      seed = [image = from->save](platform::MemoryStore& m) {
+        for (const auto& [k, v] : image) m.set(k, v);
+        m.flush();  // what the device held
+      };
+    }
+    w = std::make_unique<World>(test::Options(Start::Loaded, seed));
+    g = w->root.get();
+    g->makeSounds();
+    s = &w->si.purchases;
+    s->switches.supported = true;
+    if (from) EXPECT_TRUE(s->loadState(from->store));
+    if (withScreens && g->stage_t) {
+      w->replaceChild(*g->stage_t.get(), "gemmask", "gemMaskMc_838");
+      w->replaceChild(*g->stage_t.get(), "pj", "pendingPurchasesMC_502");
+    }
+  }
+
+  Device leave() const {
+    return {w->si.memoryStore.flushedImage(), s->saveState()};
+  }
+
+  // Start-up's request, answered.
+  void open() {
+    g->start();
+    s->deliverAll();
+  }
+  std::string mask() const { return g->stage_t.child("gemmask").currentLabel(); }
+  std::string popupText() const {
+    auto field = g->stage_t.find("pj.pj");
+    const auto* t = field ? field->findText("jem") : nullptr;
+    return t ? t->text : "";
+  }
+  int consumes(const std::string& id) const {
+    const auto& log = s->log();
+    return static_cast<int>(std::count(log.begin(), log.end(), "consumePurchase " + id));
+  }
+  int savedJem() const {
+    const auto& image = w->si.memoryStore.flushedImage();
+    auto it = image.find("s_jem");
+    return it == image.end() ? -1 : std::get<std::int32_t>(it->second);
+  }
+};
+
+TEST(PurchaseSetup, PricesFillTheirPacksSlotsAndOnlyAnAndroidStoreSells) {
+  using C = SimulatedPurchases::Catalogue;
+  const struct {
+    const char* what;
+    bool supported;
+    std::string name;
+    C catalogue;
+    std::vector<std::string> prices;
+  } cases[] = {
+      {"all", true, "Android", C::All, {"$0.99", "$4.99", "$49.99"}},
+      {"pack 2 alone", true, "Android", C::Some, {"", "$4.99"}},
+      {"none", true, "Android", C::None, {}},
+      {"failing", true, "Android", C::Fail, {}},
+      {"another store", true, "iOS", C::All, {}},
+      {"unsupported", false, "Android", C::All, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameRun r;
+    r.s->switches.supported = c.supported;
+    r.s->switches.name = c.name;
+    r.s->switches.products = c.catalogue;
+    r.open();
+    EXPECT_EQ(r.g->priceStringArr, c.prices);
+    EXPECT_EQ(r.g->_isSetup, c.supported);
+    const auto& log = r.s->log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "setup"), c.supported ? 1 : 0);
+    // Once set up, a later start loads nothing again, even after a failed load.
+    r.open();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "setup"), c.supported ? 1 : 0);
+    EXPECT_LE(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("loadProducts", 0) == 0; }),
+              1);
+  }
+}
+
+TEST(PurchaseSetup, AFailedSetupIsAskedForAgainAtTheNextStart) {
+  GameRun r;
+  r.s->switches.setup = SimulatedPurchases::Answer::Fail;
+  r.open();
+  EXPECT_FALSE(r.g->_isSetup);
+  r.s->switches.setup = SimulatedPurchases::Answer::Ok;
+  r.open();
+  EXPECT_TRUE(r.g->_isSetup);
+  EXPECT_EQ(r.g->priceStringArr.size(), 3u);
+}
+
+// The two orders in which the store's answer and the return to the game come.
+TEST(GemShopPurchase, Pack2EndsCreditedOnceAndConsumedInEitherOrder) {
+  for (bool updateFirst : {true, false}) {
+    SCOPED_TRACE(updateFirst ? "update first" : "reactivation first");
+    GameRun r;
+    r.open();
+    r.g->osAndroid = true;
+    r.g->jem = 5;
+    r.g->gemGet60();
+    EXPECT_EQ(r.mask(), "on");
+    r.s->deliver(0);  // the leftover consume finds no copy
+    // The store's screen is up and the app away; its update and the return come in either order.
+    auto back = [&] { r.g->appActivateHandler(); };
+    if (updateFirst) {
+      r.s->deliverAll();
+      EXPECT_EQ(r.g->jem, 605);
+      back();
+    } else {
+      back();
+      r.w->ticks(10);
+      r.s->deliverAll();
+      EXPECT_EQ(r.g->jem, 605);
+      r.w->ticks(40);
+      EXPECT_EQ(r.mask(), "on");
+      // Credited and waiting: the close button ends the wait, and the next try
+      // at the pack consumes the copy before the player cancels it.
+      ASSERT_TRUE(r.w->stage.tap(*r.g->stage_t.find("gemmask.btn.btn").get()));
+      EXPECT_EQ(r.mask(), "off");
+      r.s->queueOutcome({TransactionState::Purchased, 1, PurchaseError::UserCancelled});
+      r.g->gemGet60();
+      r.s->deliverAll();
+      back();
+    }
+    r.w->ticks(200);
+    r.s->deliverAll();
+    r.w->ticks(200);
+    EXPECT_EQ(r.mask(), "off");
+    EXPECT_EQ(r.g->jem, 605);
+    EXPECT_EQ(r.savedJem(), 605);
+    EXPECT_TRUE(r.g->kakin);
+    EXPECT_FALSE(r.g->buyCheck);
+    EXPECT_EQ(r.consumes(kId2), 2);  // a leftover's that found none, and the bought copy's
+    ASSERT_EQ(r.s->records().size(), 1u);
+    EXPECT_TRUE(r.s->records()[0].consumed);
+    EXPECT_TRUE(r.s->records()[0].finished);
+  }
+}
+
+TEST(GemShopPurchase, EndedWithoutGemsTurnsTheMaskOffAndTellsTheRefuelPopUp) {
+  for (TransactionState st : {TransactionState::Cancelled, TransactionState::Failed, TransactionState::NotAllowed}) {
+    GameRun r;
+    r.open();
+    r.s->queueOutcome({st});
+    r.g->gemGet600();
+    r.s->deliverAll();
+    EXPECT_EQ(r.mask(), "off");
+    EXPECT_EQ(r.g->storeCeck, 0);
+    EXPECT_TRUE(r.g->fuelChancelCheck);
+    EXPECT_EQ(r.g->jem, 0);
+  }
+  GameRun r;
+  r.open();
+  r.s->queueOutcome({TransactionState::Purchased, 1, PurchaseError::UserCancelled});
+  r.g->gemGet10();
+  r.s->deliverAll();
+  EXPECT_TRUE(r.g->fuelChancelCheck);
+  EXPECT_EQ(r.mask(), "on");
+}
+
+TEST(GemShopPurchase, NoNetworkShowsTheNoticeAndAsksNothing) {
+  GameRun r;
+  r.open();
+  r.w->si.network.setReachable(false);
+  r.g->gemGet60();
+  EXPECT_EQ(r.mask(), "wifi");
+  EXPECT_TRUE(r.g->switchGem);
+  EXPECT_EQ(r.g->storeCeck, 2);
+  EXPECT_EQ(r.consumes(kId2), 0);
+  r.w->ticks(70);
+  EXPECT_EQ(r.mask(), "off");
+}
+
+// Each row: a road through the store's faults and restarts; the gems it must end with.
+TEST(OnceOnly, EveryPaidRecordIsCreditedExactlyOnce) {
+  const struct {
+    const char* what;
+    std::function<void(GameRun&)> road;
+    int jem;
+  } rows[] = {
+      {"an update nobody asked for",
+       [](GameRun& r) {
+         r.s->unsolicited(kId3);
+         r.s->deliverAll();
+       },
+       6000},
+      {"several records in one update, each by its own pack",
+       [](GameRun& r) {
+         r.s->queueOutcome({TransactionState::Purchased, 2});
+         r.g->gemGet10();
+         r.s->deliverAll();
+       },
+       200},
+      {"the same update twice",
+       [](GameRun& r) {
+         r.g->gemGet10();
+         r.s->deliverAll();
+         r.s->repeatLastUpdate();
+         r.s->deliverAll();
+       },
+       100},
+      {"an update, then the same record as pending",
+       [](GameRun& r) {
+         r.s->switches.finish = SimulatedPurchases::Answer::Fail;
+         r.g->gemGet60();
+         r.s->deliverAll();
+         r.g->re_start();
+         EXPECT_TRUE(r.g->pendingShows.empty());
+       },
+       600},
+      {"a failed finish, then a restart: nothing added and the record finished",
+       [](GameRun& r) {
+         r.s->switches.finish = SimulatedPurchases::Answer::Fail;
+         r.g->gemGet10();
+         r.s->deliverAll();
+         Device d = r.leave();
+         r = GameRun(&d);
+         r.open();
+         EXPECT_TRUE(r.s->records()[0].finished);
+       },
+       100},
+      {"a pending copy not credited yet is credited before the purchase consumes it",
+       [](GameRun& r) {
+         r.s->unsolicited(kId1);  // its update is still on its way
+         r.g->gemGet10();
+         EXPECT_EQ(r.g->jem, 100);
+         r.s->deliverAll();  // the store still held the copy: "already owned"
+         EXPECT_TRUE(r.s->records()[0].consumed);
+       },
+       100},
+      {"a failed flush at the credit: the next run credits it",
+       [](GameRun& r) {
+         r.w->si.memoryStore.failNextFlush(3);  // every flush of the credit, the buyer mark and the finish
+         r.g->gemGet600();
+         r.s->deliverAll();
+         EXPECT_FALSE(r.s->records()[0].finished);
+         Device d = r.leave();
+         r = GameRun(&d);
+         r.open();
+         EXPECT_TRUE(r.s->records()[0].finished);
+       },
+       6000},
+      {"the other error with a purchased record: credited, then finished",
+       [](GameRun& r) {
+         r.s->queueOutcome({TransactionState::Purchased, 1, PurchaseError::Other});
+         r.g->gemGet10();
+         r.s->deliverAll();
+         EXPECT_TRUE(r.s->records()[0].finished);
+       },
+       100},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    GameRun r;
+    r.open();
+    row.road(r);
+    EXPECT_EQ(r.g->jem, row.jem);
+    EXPECT_EQ(r.savedJem(), row.jem);
+    Device d = r.leave();
+    GameRun next(&d);
+    next.open();
+    next.g->re_start();
+    EXPECT_EQ(next.g->jem, row.jem) << "after a restart";
+  }
+}
+
+// A ledger of another type, or with stray bytes, is read as far as it can be and written whole at the next credit.
+TEST(OnceOnly, ALedgerOfTheWrongTypeStartsEmptyAndIsWrittenAnew) {
+  for (platform::StoreValue bad : {platform::StoreValue(std::int32_t{5}), platform::StoreValue(IntList{-7, 300, 0, 0})}) {
+    Device d{{{"s_gemLedger", bad}}, "zuvo-test-store 1 1\n"};
+    GameRun r(&d);
+    r.open();
+    r.s->unsolicited(kId2);
+    r.s->deliverAll();
+    EXPECT_EQ(r.g->jem, 600);
+    EXPECT_EQ(r.g->gemLedger, TextList{"token-1"});
+    EXPECT_TRUE(std::holds_alternative<IntList>(r.w->si.memoryStore.flushedImage().at("s_gemLedger")));
+  }
+}
+
+TEST(PendingPurchases, TwoPacksShowOneAtEachTownDisplay) {
+  GameRun first;
+  first.open();
+  // Bought while the game was away: the updates never reached it.
+  first.s->unsolicited(kId1);
+  first.s->unsolicited(kId3);
+  Device d = first.leave();
+  GameRun r(&d);
+  r.open();
+  EXPECT_EQ(r.g->jem, 6100);  // credited as soon as the store is set up
+  EXPECT_EQ(r.savedJem(), 6100);
+  EXPECT_TRUE(r.g->kakin);
+  r.g->re_start();
+  EXPECT_EQ(r.popupText(), "+ 100");
+  r.w->ticks(10);
+  EXPECT_EQ(r.g->stage_t.child("pj").currentFrame(), 9);
+  ASSERT_TRUE(r.w->stage.tap(*r.g->stage_t.find("pj.btn").get()));
+  EXPECT_EQ(r.g->stage_t.child("pj").currentFrame(), 1);
+  r.g->re_start();
+  EXPECT_EQ(r.popupText(), "+ 6000");
+  r.g->re_start();
+  EXPECT_EQ(r.g->jem, 6100);
+}
+
+TEST(PendingPurchases, NoScreenHoldsBackACredit) {
+  GameRun first;
+  first.open();
+  first.s->unsolicited(kId2);
+  Device d = first.leave();
+  GameRun r(&d, false);
+  r.open();
+  r.g->re_start();
+  r.g->jemBuyEf();
+  r.g->gemMaskOn();
+  EXPECT_EQ(r.g->jem, 600);
+}
+
+TEST(RefuelPack, CreditsAtTheUpdateAndRefreshesAtTheMasksEnd) {
+  GameRun r;
+  r.open();
+  r.g->gemGet10_fuel();
+  EXPECT_EQ(r.mask(), "off");
+  r.s->deliverAll();
+  EXPECT_EQ(r.g->jem, 100);
+  EXPECT_EQ(r.mask(), "off");
+  EXPECT_TRUE(r.g->buyCheck);
+  const int before = r.consumes(kId1);
+  r.g->gemEnd_fuel();
+  EXPECT_EQ(r.consumes(kId1), before + 1);
+  EXPECT_EQ(r.g->storeCeck, 0);
+  r.s->deliverAll();
+  EXPECT_FALSE(r.g->buyCheck);
+
+  r.w->si.network.setReachable(false);
+  r.g->gemGet10_fuel();
+  EXPECT_TRUE(r.g->fuelNonetwork);
+  EXPECT_EQ(r.mask(), "off");
+}
+
+// A thousand purchases through every fault the store can make; at the end
+// every paid record is in the gems once and in the ledger once.
+TEST(PurchaseSoak, AThousandPurchasesWithFaultsCreditEachPaidRecordOnce) {
+  std::mt19937 rnd(20261227);
+  auto chance = [&](int percent) { return static_cast<int>(rnd() % 100) < percent; };
+  using A = SimulatedPurchases::Answer;
+  auto answer = [&] { return chance(70) ? A::Ok : (chance(50) ? A::Fail : A::Late); };
+  auto r = std::make_unique<GameRun>();
+  r->open();
+  const std::vector<std::string> ids = {kId1, kId2, kId3};
+  const std::map<std::string, int> gems = {{kId1, 100}, {kId2, 600}, {kId3, 6000}};
+  for (int i = 0; i < 1000; ++i) {
+    GameRun& run = *r;
+    run.s->switches.finish = answer();
+    run.s->switches.consume = answer();
+    run.w->si.memoryStore.failNextFlush(chance(5) ? 1 : 0);
+    const int pack = static_cast<int>(rnd() % 3);
+    if (chance(10)) {
+      run.s->unsolicited(ids[pack]);
+    } else {
+      if (chance(10)) run.s->queueOutcome({TransactionState::Purchased, 2});
+      if (pack == 0) run.g->gemGet10();
+      if (pack == 1) run.g->gemGet60();
+      if (pack == 2) run.g->gemGet600();
+    }
+    if (chance(20)) run.s->repeatLastUpdate();
+    // Deliver in a shuffled order, now and then letting late answers through.
+    while (run.s->waiting() > 0) {
+      if (chance(20)) run.s->releaseLate();
+      std::size_t free = 0;
+      for (const auto& w : run.s->describeWaiting()) free += w.find("(late)") == std::string::npos;
+      if (free == 0) {
+        run.s->releaseLate();
+        continue;
+      }
+      run.s->deliver(rnd() % free);
+    }
+    if (chance(30)) run.g->gemEnd();
+    if (chance(20)) run.g->re_start();
+    if (chance(3)) {
+      Device d = run.leave();
+      r = std::make_unique<GameRun>(&d);
+      r->open();
+    }
+  }
+  // A last calm run delivers whatever is still pending.
+  r->s->switches.finish = A::Ok;
+  Device d = r->leave();
+  GameRun last(&d);
+  last.open();
+  last.g->loadGemLedger();
+  long long paid = 0;
+  for (const auto& id : ids) paid += static_cast<long long>(last.s->paid(id)) * gems.at(id);
+  EXPECT_EQ(last.g->jem, paid);
+  for (const auto& rec : last.s->records()) {
+    EXPECT_EQ(std::count(last.g->gemLedger.begin(), last.g->gemLedger.end(), rec.purchase.token), 1)
+        << rec.purchase.token;
+  }
+  EXPECT_EQ(last.g->gemLedger.size(), last.s->records().size());
+}
+
+}  // namespace
+}  // namespace zuvo
