@@ -35,7 +35,7 @@ void defineClipClasses(platform::Library& lib) {
   battle::defineGuardButtons(lib);
   battle::defineChanceButtons(lib);
   defineTown(lib);
-  defineFoodMenuStandIn(lib);
+  defineFoodShopClips(lib);
   defineAdClips(lib);
   definePurchaseClips(lib);
   defineBattleMenu(lib);

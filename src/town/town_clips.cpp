@@ -209,7 +209,8 @@ void defineTaxi(platform::Library& lib) {
 // ---- The places' interiors ---------------------------------------------------------------
 
 // Placeholders: the place's name and the level its frame stands for. Their
-// wares, clerks and hero figures come with the places' own features.
+// wares, clerks and hero figures come with the places' own features (the
+// food shop and the dojo have theirs).
 void defineInteriors(platform::Library& lib) {
   const struct {
     const char* className;
@@ -217,7 +218,6 @@ void defineInteriors(platform::Library& lib) {
     int levels;
     std::uint32_t color;
   } interiors[] = {
-      {"shop_food", "Food shop", 12, 0x5a3a2a}, {"shop_dojo", "Dojo", 9, 0x3a2a4a},
       {"shop_labo", "Laboratory", 6, 0x2a3a4a}, {"shop_gem", "Gem shop", 2, 0x4a2a3a},
       {"shop_home", "Home", 1, 0x3a3a2a},       {"shop_mansion", "Mansion", 1, 0x2a3050},
   };

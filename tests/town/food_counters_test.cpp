@@ -80,17 +80,17 @@ TEST(FoodCounters, TheThresholdOfTheNextLevel) {
 TEST(FoodCounters, TheMenuSlidesInAndOut) {
   World rg{Start::Town};
   GameRoot& g = rg.g();
-  EXPECT_FALSE(g.fm->visible);
+  EXPECT_FALSE(g.fm.child("fMenu")->visible);
   g.foodMenuIn();
   EXPECT_EQ(g.fm.currentLabel(), "st");
   rg.ticks(10);
   EXPECT_EQ(g.fm.currentFrame(), 9);
-  EXPECT_TRUE(g.fm->visible);
+  EXPECT_TRUE(g.fm.child("fMenu")->visible);
   g.foodMenuOut();
   EXPECT_EQ(g.fm.currentLabel(), "end");
   rg.ticks(10);
   EXPECT_EQ(g.fm.currentFrame(), 1);
-  EXPECT_FALSE(g.fm->visible);
+  EXPECT_FALSE(g.fm.child("fMenu")->visible);
 }
 
 // A drink: one more attack a turn, saved, with its pop-up; the hero drinks
@@ -114,7 +114,6 @@ TEST(FoodCounters, AStaminaDrinkAddsAPointShowsItAndBlocksTheTown) {
   ASSERT_TRUE(rg.tap(g.stage_t.find("bg.s_f.btn_s1.btn")));
   rg.ticks(15);
   ASSERT_EQ(g.stage_t.currentFrame(), 21);  // in the food shop
-  rg.expectTrace("stage_t.shop: no child \"hito\" (a stand-in)");
   g.animeStamina();
   EXPECT_EQ(g.stage_t.child("noweat").currentLabel(), "on");
   EXPECT_FALSE(rg.tap(g.stage_t.find("out.btn")));
