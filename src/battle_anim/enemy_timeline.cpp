@@ -9,7 +9,7 @@
 #include "battle/fighters.h"
 #include "battle_anim/enemy_clips.h"
 #include "core/clip_script.h"
-#include "stages/special_reactions.h"
+#include "stages/super_move_reactions.h"
 
 namespace zuvo::battle_anim {
 

@@ -6,7 +6,7 @@
 
 #include "core/checked.h"
 #include "core/clip_script.h"
-#include "stages/special_reactions.h"
+#include "stages/super_move_reactions.h"
 #include "stages/stage_run_clips.h"
 
 namespace zuvo {
