@@ -1,0 +1,103 @@
+#include "platform/sdl/painters.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/sdl/battle_look.h"
+#include "platform/sdl/fighter_look.h"
+#include "platform/registry.h"
+#include "platform/sdl/renderer.h"
+#include "platform/services.h"
+
+namespace zuvo::platform::sdl {
+
+Moment momentOf(const Clip& c) {
+  const Timeline& tl = c.timeline();
+  Moment m;
+  m.frame = std::max(1, c.currentFrame());
+  m.label = tl.labelAtOrBefore(m.frame);
+  int first = 1, next = tl.frames + 1;
+  for (const auto& [frame, name] : tl.labelOrder) {
+    if (frame > m.frame) {
+      next = frame;
+      break;
+    }
+    first = frame;
+  }
+  m.offset = m.frame - first;
+  m.length = std::max(1, next - first);
+  auto from = std::lower_bound(tl.blows.begin(), tl.blows.end(), first);
+  for (auto it = from; it != tl.blows.end() && *it < next; ++it) m.blows.push_back(*it - first);
+  return m;
+}
+
+Rgba Paint::shade(std::uint32_t rgb, double extraAlpha) const { return sdl::shade(rgb, color, alpha * extraAlpha); }
+
+std::optional<double> Paint::read(std::string_view field) const {
+  const auto* fields = dynamic_cast<const Inspectable*>(clip.stage().root());
+  if (!fields) return std::nullopt;
+  auto text = fields->getField(field);
+  return text ? valuetext::parseNumber(*text) : std::nullopt;
+}
+
+namespace {
+
+struct Entry {
+  std::string_view name;
+  bool family;  // a prefix of class names rather than one name
+  Painter painter;
+};
+
+// clang-format off
+constexpr Entry kPainters[] = {
+    {"HeroClip_st", true,  look::paintHero},
+    {"enemy_",      true,  look::paintOpponent},
+    {"boss_",       true,  look::paintOpponent},
+    {"e_box",       true,  look::paintChest},
+    {"btn_df_u_151_btn",    false, look::paintGuardButton},
+    {"btn_df_d_149_btn",    false, look::paintGuardButton},
+    {"btn_df_u_fever_155",  false, look::paintChanceButton},
+    {"btn_df_d_fever_154",  false, look::paintChanceButton},
+    {"btn_final_blow1_138", false, look::paintChanceButton},
+    {"btn_final_blow2_140", false, look::paintChanceButton},
+    {"btn_fight_",  true,  look::paintMenuFace},
+    {"num_digit",   false, look::paintDigit},
+    {"nabi_digit",  false, look::paintDigit},
+    {"m0",          false, look::paintDamage},
+    {"m1",          false, look::paintDamage},
+    {"m2",          false, look::paintDamage},
+    {"m5",          false, look::paintCoinPop},
+    {"nc",          false, look::paintCoinPop},
+    {"fg",          false, look::paintCoinPop},
+    {"bar_p",       false, look::paintGauge},
+    {"bar_k",       false, look::paintGauge},
+    {"icon_p_228",  false, look::paintGaugeIcon},
+    {"icon_k_229",  false, look::paintGaugeIcon},
+    {"mc_combo_4",  false, look::paintStamina},
+    {"stw_combo_bg", false, look::paintNothing},
+    {"stw_bar_h",   false, look::paintHpBar},
+    {"eHP_bar_e",   false, look::paintHpBar},
+    {"bg_battle_picture", false, look::paintBattleBackdrop},
+    {"bg_sky_201",  false, look::paintNothing},
+};
+
+// A small box with a caption is a button wherever it stands.
+bool looksLikeButton(const Look& look) {
+  return look.shape == Look::Shape::Rect && !look.caption.empty() && look.width <= 160 && look.height <= 80;
+}
+// clang-format on
+
+}  // namespace
+
+Painter painterFor(const Timeline& tl) {
+  std::string_view className = tl.className;
+  for (const Entry& e : kPainters) {
+    if (!e.family && className == e.name) return e.painter;
+  }
+  for (const Entry& e : kPainters) {
+    if (e.family && className.substr(0, e.name.size()) == e.name) return e.painter;
+  }
+  return looksLikeButton(tl.look) ? look::paintButton : nullptr;
+}
+
+}  // namespace zuvo::platform::sdl
