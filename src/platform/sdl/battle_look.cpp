@@ -105,14 +105,74 @@ Painted paintDigit(const Paint& at) {
 }
 
 Painted paintDamage(const Paint& at) {
-  // A spark where the blow landed, bursting and fading over the pop-up's frames.
+  // A spark where the blow landed, bursting and fading over the pop-up's
+  // frames: red on the hero, orange on the opponent, gold and larger for a critical.
   Moment m = momentOf(at.clip);
+  std::string_view cls = at.clip.className();
+  bool onHero = cls == "m0", critical = cls == "m2";
   double t = std::clamp(m.frame / 8.0, 0.0, 1.0);
   double cx = at.x + at.w / 2, cy = at.y + at.h / 2;
-  double r = 16 + 14 * t;
-  at.canvas.star(cx, cy, r, r * 0.45, 9, m.frame * 0.2, at.shade(0xFF9030, 0.85 * (1 - 0.6 * t)));
+  double r = (critical ? 24 : 16) + 14 * t;
+  std::uint32_t outer = onHero ? 0xE03030 : critical ? 0xFFD020 : 0xFF9030;
+  at.canvas.star(cx, cy, r, r * 0.45, 9, m.frame * 0.2, at.shade(outer, 0.85 * (1 - 0.6 * t)));
   at.canvas.star(cx, cy, r * 0.7, r * 0.3, 7, -m.frame * 0.25, at.shade(0xFFF080, 0.9 * (1 - 0.6 * t)));
+  if (critical) at.canvas.text("Critical!", cx, cy - r - 4, 11, at.shade(0xFFE060));
   return {false, true};
+}
+
+Painted paintBanner(const Paint& at) {
+  // The banners show their own artwork only: a word of what happened, on a ribbon.
+  std::string_view cls = at.clip.className();
+  std::string word;
+  if (cls.rfind("gb", 0) == 0) {
+    word = "Combo " + std::string(cls.substr(2)) + "!";
+  } else if (cls.rfind("gf", 0) == 0) {
+    word = "Coins!";
+  } else if (cls == "lv") {
+    word = "Level up!";
+  } else if (cls == "lvI") {
+    word = "Item up!";
+  } else if (cls == "lvP") {
+    word = "Punch up!";
+  } else if (cls == "lvK") {
+    word = "Kick up!";
+  }
+  Moment m = momentOf(at.clip);
+  double rise = std::min(1.0, m.frame / 4.0);
+  double cx = 240, cy = 100 - 10 * rise;
+  Canvas& c = at.canvas;
+  c.roundBox(cx - 70, cy - 14, 140, 28, 10, at.shade(0x602010, 0.85));
+  c.roundBox(cx - 68, cy - 12, 136, 24, 9, at.shade(0xF0A020, 0.95));
+  c.text(word, cx, cy, 15, at.shade(0x301008));
+  if (cls.rfind("gf", 0) == 0) {
+    for (int i = 0; i < 5; ++i) {
+      double x = cx - 50 + 25 * i, y = cy + 22 + 6 * std::sin(m.frame * 0.8 + i);
+      c.disc(x, y, 6, at.shade(0x805010));
+      c.disc(x, y, 5, at.shade(0xF0C030));
+    }
+  }
+  return {false, false};
+}
+
+Painted paintFeverZone(const Paint& at) {
+  // The rush's zones: punches above, kicks below, each a tile to strike.
+  bool punch = at.clip.className().find("_u_") != std::string::npos;
+  Canvas& c = at.canvas;
+  Rgba side = punch ? at.shade(0xFF6040, 0.14) : at.shade(0x40A0FF, 0.14);
+  c.roundBox(at.x + 3, at.y + 3, at.w - 6, at.h - 6, 10, side);
+  c.roundFrame(at.x + 3, at.y + 3, at.w - 6, at.h - 6, 10, at.shade(0xFFD040, 0.8));
+  c.text(punch ? "P" : "K", at.x + 10, at.y + 10, 9, at.shade(0xFFFFFF, 0.6));
+  return {false, false};
+}
+
+Painted paintBurst(const Paint& at) {
+  Moment m = momentOf(at.clip);
+  if (m.frame <= 1) return {false, false};  // it waits unseen
+  double t = std::clamp((m.frame - 1) / 6.0, 0.0, 1.0);
+  double cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = 10 + 22 * t;
+  at.canvas.star(cx, cy, r, r * 0.4, 10, t * 2, at.shade(0xFFB020, 0.9 * (1 - 0.7 * t)));
+  at.canvas.star(cx, cy, r * 0.6, r * 0.25, 8, -t * 2, at.shade(0xFFF8B0, 0.9 * (1 - 0.7 * t)));
+  return {false, false};
 }
 
 Painted paintCoinPop(const Paint& at) {
@@ -230,5 +290,67 @@ Painted paintBattleBackdrop(const Paint& at) {
 }
 
 Painted paintNothing(const Paint&) { return {false, false}; }
+
+void coin(Canvas& c, const Paint& at, double cx, double cy, double r) {
+  c.disc(cx, cy, r, at.shade(0x805010));
+  c.disc(cx, cy, r * 0.82, at.shade(0xF0C030));
+  c.disc(cx - r * 0.25, cy - r * 0.25, r * 0.25, at.shade(0xFFF0A0));
+}
+
+Painted paintStatusIcon(const Paint& at) {
+  // One class for three icons, told apart by where they stand: coins, gems, stamina.
+  Canvas& c = at.canvas;
+  const std::string& name = at.clip.name();
+  double cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = at.w / 2 + 1;
+  bool short_ = momentOf(at.clip).label == "no";
+  if (name == "i_j") {
+    c.polygon({{cx, cy - r}, {cx + r, cy - r * 0.2}, {cx, cy + r}, {cx - r, cy - r * 0.2}}, at.shade(0x2060A0));
+    c.polygon({{cx, cy - r * 0.7}, {cx + r * 0.65, cy - r * 0.15}, {cx, cy + r * 0.65}, {cx - r * 0.65, cy - r * 0.15}},
+              at.shade(0x60D0FF));
+  } else if (name == "i_s") {
+    c.disc(cx, cy, r, at.shade(short_ ? 0x803030 : 0x205080));
+    c.polygon({{cx + r * 0.2, cy - r * 0.8}, {cx - r * 0.45, cy + r * 0.1}, {cx, cy + r * 0.1},
+               {cx - r * 0.2, cy + r * 0.8}, {cx + r * 0.45, cy - r * 0.1}, {cx, cy - r * 0.1}},
+              at.shade(0xFFE060));
+  } else {
+    coin(c, at, cx, cy, r);
+  }
+  return {false, true};
+}
+
+Painted paintHeroFace(const Paint& at) {
+  // The hero's face in the status panel; it winces on "dmg".
+  Canvas& c = at.canvas;
+  bool hurt = momentOf(at.clip).label == "dmg";
+  double cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = at.w / 2;
+  c.disc(cx, cy, r + 1, at.shade(0x141018));
+  c.disc(cx, cy, r, at.shade(hurt ? 0xF09080 : 0xF0C090));
+  c.pie(cx, cy, r, 180, 360, at.shade(0x302018));
+  c.disc(cx + r * 0.35, cy + r * 0.1, 1.5, at.shade(0x141018));
+  c.disc(cx - r * 0.25, cy + r * 0.1, 1.5, at.shade(0x141018));
+  return {false, true};
+}
+
+Painted paintCoin(const Paint& at) {
+  Moment m = momentOf(at.clip);
+  double bounce = std::abs(std::sin(m.frame * 0.35)) * 6;
+  coin(at.canvas, at, at.x + at.w / 2, at.y + at.h / 2 - bounce, at.w / 2);
+  return {false, true};
+}
+
+Painted paintTitle(const Paint& at) {
+  // A ribbon across the screen with the caption on it.
+  Canvas& c = at.canvas;
+  c.polygon({{at.x - 14, at.y + 4}, {at.x + 6, at.y + 4}, {at.x + 6, at.y + at.h + 4}, {at.x - 14, at.y + at.h + 4},
+             {at.x - 6, at.y + at.h / 2 + 4}},
+            lighten(lookColour(at), -0.35));
+  c.polygon({{at.x + at.w + 14, at.y + 4}, {at.x + at.w - 6, at.y + 4}, {at.x + at.w - 6, at.y + at.h + 4},
+             {at.x + at.w + 14, at.y + at.h + 4}, {at.x + at.w + 6, at.y + at.h / 2 + 4}},
+            lighten(lookColour(at), -0.35));
+  c.roundBox(at.x, at.y, at.w, at.h, 4, lighten(lookColour(at), -0.2));
+  c.roundBox(at.x + 2, at.y + 2, at.w - 4, at.h - 4, 3, lookColour(at));
+  c.text(at.clip.timeline().look.caption, at.x + at.w / 2, at.y + at.h / 2, 16, at.shade(0x3A2008));
+  return {false, true};
+}
 
 }  // namespace zuvo::platform::sdl::look

@@ -20,6 +20,13 @@ Painted paintStamina(const Paint& at);
 Painted paintHpBar(const Paint& at);
 Painted paintBattleBackdrop(const Paint& at);
 Painted paintNothing(const Paint& at);
+Painted paintBanner(const Paint& at);
+Painted paintFeverZone(const Paint& at);
+Painted paintBurst(const Paint& at);
+Painted paintStatusIcon(const Paint& at);
+Painted paintHeroFace(const Paint& at);
+Painted paintCoin(const Paint& at);
+Painted paintTitle(const Paint& at);
 
 // Frames until the opponent's next blow of a height ('p' high, 'k' low), or
 // -1 when no such blow is coming in its current move.

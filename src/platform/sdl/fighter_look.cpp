@@ -76,8 +76,8 @@ Pose bob(Pose p, int frame, int period) {
 Pose running(int frame, int period) {
   double s = std::sin(2 * kPi * frame / period);
   Pose p{18, 0.02 * std::abs(std::cos(2 * kPi * frame / period)), 0, 0, 0, 0, {}, {}, {}, {}};
-  p.frontLeg = {45 * s, -20 - 50 * std::max(0.0, -s)};
-  p.backLeg = {-45 * s, -20 - 50 * std::max(0.0, s)};
+  p.frontLeg = {32 * s, -15 - 45 * std::max(0.0, -s)};
+  p.backLeg = {-32 * s, -15 - 45 * std::max(0.0, s)};
   p.frontArm = {-40 * s, 90};
   p.backArm = {40 * s, 90};
   return p;
