@@ -53,7 +53,8 @@ Painted paintButton(const Paint& at) {
 
 Painted paintGuardButton(const Paint& at) {
   char height = at.clip.className().find("_u_") != std::string::npos ? 'p' : 'k';
-  const Clip* opponent = at.clip.stage().find("s_b.mc_e.e").get();
+  const Clip* root = at.clip.stage().root();
+  const Clip* opponent = root ? pathFrom(*root, "s_b.mc_e.e") : nullptr;
   int left = opponent ? framesToBlow(*opponent, height) : -1;
   Canvas& c = at.canvas;
   double cx = at.x + at.w / 2, cy = at.y + at.h / 2;
@@ -220,7 +221,7 @@ Painted paintStamina(const Paint& at) {
   const Clip* parent = at.clip.parent();
   int whole = 0;
   if (parent) {
-    if (const Clip* bg = parent->child("combo_bg").get()) whole = bg->currentFrame();
+    if (const Clip* bg = childNamed(*parent, "combo_bg")) whole = bg->currentFrame();
   }
   whole = std::clamp(whole, 1, 14);
   int used = std::clamp(at.clip.currentFrame() - (15 - whole), 0, whole);
@@ -335,6 +336,21 @@ Painted paintCoin(const Paint& at) {
   Moment m = momentOf(at.clip);
   double bounce = std::abs(std::sin(m.frame * 0.35)) * 6;
   coin(at.canvas, at, at.x + at.w / 2, at.y + at.h / 2 - bounce, at.w / 2);
+  return {false, true};
+}
+
+Painted paintFuelGauge(const Paint& at) {
+  // One cell per unit of the tank; the label "sN" holds N.
+  std::string_view label = momentOf(at.clip).label;
+  int units = label.size() == 2 && label[0] == 's' ? label[1] - '0' : 0;
+  const int cells = 5;
+  double step = at.w / cells;
+  Canvas& c = at.canvas;
+  for (int i = 0; i < cells; ++i) {
+    c.roundBox(at.x + i * step, at.y, step - 1.5, at.h, 2, at.shade(0x101018));
+    c.roundBox(at.x + i * step + 1, at.y + 1, step - 3.5, at.h - 2, 2,
+               i < units ? lookColour(at) : at.shade(0x3A3430));
+  }
   return {false, true};
 }
 

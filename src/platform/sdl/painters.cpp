@@ -5,6 +5,7 @@
 
 #include "platform/sdl/battle_look.h"
 #include "platform/sdl/fighter_look.h"
+#include "platform/sdl/town_look.h"
 #include "platform/registry.h"
 #include "platform/sdl/renderer.h"
 #include "platform/services.h"
@@ -29,6 +30,23 @@ Moment momentOf(const Clip& c) {
   auto from = std::lower_bound(tl.blows.begin(), tl.blows.end(), first);
   for (auto it = from; it != tl.blows.end() && *it < next; ++it) m.blows.push_back(*it - first);
   return m;
+}
+
+const Clip* childNamed(const Clip& parent, std::string_view name) {
+  for (const auto& child : parent.children()) {
+    if (child->name() == name) return child.get();
+  }
+  return nullptr;
+}
+
+const Clip* pathFrom(const Clip& from, std::string_view dottedPath) {
+  const Clip* at = &from;
+  while (at && !dottedPath.empty()) {
+    std::size_t dot = dottedPath.find('.');
+    at = childNamed(*at, dottedPath.substr(0, dot));
+    dottedPath = dot == std::string_view::npos ? std::string_view() : dottedPath.substr(dot + 1);
+  }
+  return at;
 }
 
 Rgba Paint::shade(std::uint32_t rgb, double extraAlpha) const { return sdl::shade(rgb, color, alpha * extraAlpha); }
@@ -100,6 +118,24 @@ constexpr Entry kPainters[] = {
     {"stw_i_h",     false, look::paintHeroFace},
     {"g1",          false, look::paintCoin},
     {"hero_clear_title", false, look::paintTitle},
+    {"fuelGauge",   false, look::paintFuelGauge},
+    {"town_bg",     false, look::paintTownGround},
+    {"town_s_f",    false, look::paintBuilding},
+    {"town_s_d",    false, look::paintBuilding},
+    {"town_s_l",    false, look::paintBuilding},
+    {"town_s_j",    false, look::paintBuilding},
+    {"town_s_h",    false, look::paintBuilding},
+    {"town_s_m",    false, look::paintBuilding},
+    {"mc_btn_s4_504_btn",   false, look::paintFactory},
+    {"mc_btn_park_505_btn", false, look::paintPark},
+    {"fu_heroMc_350",       false, look::paintTownHero},
+    {"mc_btn_battle_360_btn", false, look::paintTaxi},
+    {"heriTown_337_btn",    false, look::paintHelicopter},
+    {"town_cat",    false, look::paintCat},
+    {"mapPicture",  false, look::paintMapLand},
+    {"mapHeriMarker", false, look::paintMapMarker},
+    {"mapMC_230",   false, look::paintNothing},
+    {"mc_btn_st",   true,  look::paintStageBadge},
 };
 
 // A small box with a caption is a button wherever it stands.

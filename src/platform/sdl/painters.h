@@ -44,6 +44,11 @@ struct Paint {
   std::optional<double> read(std::string_view field) const;
 };
 
+// Looks a child or a dotted path up without a trace: drawing only looks, and
+// a miss is no fault of the game's. Null when there is none.
+const Clip* childNamed(const Clip& parent, std::string_view name);
+const Clip* pathFrom(const Clip& from, std::string_view dottedPath);
+
 // What the renderer still adds over a painted clip.
 struct Painted {
   bool caption = false;  // the look's caption, centred

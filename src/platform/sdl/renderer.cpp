@@ -177,11 +177,13 @@ void Renderer::drawClip(const Clip& c, const Walk& at) {
   bool filled = sized && look.shape != Look::Shape::None && look.shape != Look::Shape::Frame;
   Painted painted{true, true};
   bool placeholder = true;
-  if (Painter painter = painterFor(c.timeline()); painter && fill.a > 0) {
+  double paintW = c.width > 0 ? c.width : look.width, paintH = c.height > 0 ? c.height : look.height;
+  Painter painter = paintW > 0 && paintH > 0 ? painterFor(c.timeline()) : nullptr;
+  if (painter && fill.a > 0) {
     Canvas canvas(sdl_, vp_, [this](const std::string& s, double x, double y, double size, Rgba col) {
       drawText(s, x, y, size, col);
     });
-    double w = c.width > 0 ? c.width : look.width, h = c.height > 0 ? c.height : look.height;
+    double w = paintW, h = paintH;
     painted = painter(Paint{canvas, c, at.x, at.y, w, h, at.alpha, at.color});
     placeholder = false;
   } else if (sized && look.shape != Look::Shape::None && fill.a > 0) {
