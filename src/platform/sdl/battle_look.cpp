@@ -354,6 +354,27 @@ Painted paintFuelGauge(const Paint& at) {
   return {false, true};
 }
 
+Painted paintFuelPanel(const Paint& at) {
+  // The caption stands at the left, clear of the cells and the clock.
+  Canvas& c = at.canvas;
+  c.roundBox(at.x, at.y, at.w, at.h, 6, at.shade(0x101418, 0.85));
+  c.roundFrame(at.x, at.y, at.w, at.h, 6, at.shade(0x505860));
+  double cx = at.x + 14, cy = at.y + at.h / 2;
+  c.roundBox(cx - 6, cy - 8, 12, 16, 2, at.shade(0xC03020));
+  c.box(cx - 3, cy - 11, 6, 3, at.shade(0xC03020));
+  c.text(at.clip.timeline().look.caption, at.x + 35, cy, 10, at.shade(0xF0F0F0));
+  return {false, true};
+}
+
+Painted paintFuelSpent(const Paint& at) {
+  // One unit leaves the tank: a "-1" rises and fades; then nothing shows.
+  Moment m = momentOf(at.clip);
+  if (m.label.empty() || m.offset >= m.length - 1) return {false, false};
+  double t = static_cast<double>(m.offset) / (m.length - 1);
+  at.canvas.text("-1", at.x + at.w / 2, at.y + at.h / 2 - 12 * t, 12, at.shade(0xFF9040, 1 - t));
+  return {false, false};
+}
+
 Painted paintTitle(const Paint& at) {
   // A ribbon across the screen with the caption on it.
   Canvas& c = at.canvas;

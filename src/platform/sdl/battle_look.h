@@ -28,6 +28,8 @@ Painted paintHeroFace(const Paint& at);
 Painted paintCoin(const Paint& at);
 Painted paintTitle(const Paint& at);
 Painted paintFuelGauge(const Paint& at);
+Painted paintFuelPanel(const Paint& at);
+Painted paintFuelSpent(const Paint& at);
 
 // Frames until the opponent's next blow of a height ('p' high, 'k' low), or
 // -1 when no such blow is coming in its current move.

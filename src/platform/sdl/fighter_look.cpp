@@ -210,6 +210,8 @@ Stance heroStance(const Moment& m) {
   } else if (l == "df1" || l == "df2") {
     const Pose& guard = l == "df1" ? kGuardHigh : kGuardLow;
     s.pose = hold(m, kWatch, guard, kWatch, 2, 4);
+    // The first frames of a stance counter a blow: they glow.
+    if (m.offset < 4) aura(Aura::Finish, 0.6);
   } else if (isOneOf(l, {"df_p", "df_p2", "df_sp", "df_sp2", "df_k", "df_k2", "df_sk", "df_sk2"})) {
     s.pose = l[3] == 'p' || (l[3] == 's' && l[4] == 'p') ? kGuardHigh : kGuardLow;
     s.pose.shift -= 0.08 * (1 - clamp01(static_cast<double>(m.offset) / std::max(1, m.length - 1)));

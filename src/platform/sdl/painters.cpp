@@ -119,6 +119,8 @@ constexpr Entry kPainters[] = {
     {"g1",          false, look::paintCoin},
     {"hero_clear_title", false, look::paintTitle},
     {"fuelGauge",   false, look::paintFuelGauge},
+    {"fuelpanel_957", false, look::paintFuelPanel},
+    {"fuelDown",    false, look::paintFuelSpent},
     {"town_bg",     false, look::paintTownGround},
     {"town_s_f",    false, look::paintBuilding},
     {"town_s_d",    false, look::paintBuilding},
