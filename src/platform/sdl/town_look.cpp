@@ -72,13 +72,10 @@ Painted paintBuilding(const Paint& at) {
   c.polygon({{x + 2, y + 24}, {x + w / 2, y + 1}, {x + w - 2, y + 24}}, lighten(wall, -0.55));
   c.polygon({{x + 6, y + 22}, {x + w / 2, y + 4}, {x + w - 6, y + 22}}, lighten(wall, -0.25));
   c.box(x + w / 2 - 6, y + h - 18, 12, 18, at.shade(0x4A2E1A));
-  int windows = std::min(level, 10);
-  for (int i = 0; i < windows; ++i) {
-    int row = i / 5, col = i % 5;
-    double wx = x + 16 + col * 17 - (col >= 2 ? -14 : 0), wy = y + 27 + row * 10;
-    if (col == 2) continue;  // the door's place
-    c.box(wx, wy, 8, 7, at.shade(0xFFF0A0));
-  }
+  // Two windows either side of the door, a second row from the fifth level.
+  const double columns[] = {x + 16, x + 30, x + w - 38, x + w - 24};
+  int windows = std::min(level, 8);
+  for (int i = 0; i < windows; ++i) c.box(columns[i % 4], y + 27 + (i / 4) * 10, 8, 7, at.shade(0xFFF0A0));
   sign(at, label, x + w / 2, y + 15);
   return {false, true};
 }
