@@ -112,10 +112,10 @@ void defineCoinPanel(platform::Library& lib) {
 
   // The coin gain: a short pulse from "coin_get", then rest.
   TimelineBuilder panel("ss_st");
-  panel.frames(12).look({Look::Shape::Frame, 0xe0c040, 160, 70, "City coins"});
+  panel.frames(12).look({Look::Shape::Rect, 0x806020, 160, 30, "City coins"});
   panel.frame(1, sc::stop());
   panel.segment("coin_get", 2, 11).at(10, sc::stop());
-  panel.child("coinmc", "ss_coinmc", 1, 12, 20, 36);
+  panel.child("coinmc", "ss_coinmc", 1, 12, 20, 34);
   lib.define(panel.build());
 }
 
