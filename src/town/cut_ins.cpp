@@ -61,17 +61,18 @@ Script waitInTown() {
 
 // ---- The map scenes and the ending ------------------------------------------------------
 
-void showCoins(Clip& self, std::int32_t coins) { self.text("coinT").text = std::to_string(coins); }
-
+// The coin panel's text shows a count as it stands now.
 Script coinText(std::int32_t GameRoot::*field) {
   return withGame([field](GameRoot& g, Clip& self) {
-    if (platform::Clip* text = self.find("st.coinmc").get()) showCoins(*text, g.*field);
+    if (Clip* coins = self.find("st.coinmc").get()) coins->text("coinT").text = std::to_string(g.*field);
   });
 }
 
 // The helicopter marker back on the current stage, and the map's music.
 Script markerHome() {
-  return sc::seq({withGame([](GameRoot& g) { g.stage_i.find("stage_i.heri").gotoAndStop("st" + std::to_string(g.nowStage)); }),
+  return sc::seq({withGame([](GameRoot& g) {
+                    g.stage_i.find("stage_i.heri").gotoAndStop("st" + std::to_string(g.nowStage));
+                  }),
                   call(&GameRoot::bgm_map_play)});
 }
 

@@ -185,6 +185,8 @@ TEST_F(CutIns, NoticesLeaveEverythingAsItWas) {
   rg.ticks(10);
   ClipRef second = play("u");
   ASSERT_EQ(g.children().back().get(), second.get());  // the later one in front
+  EXPECT_EQ(second->x, g.start_point);
+  EXPECT_EQ(second->y, 0);
   rg.ticks(109);
   EXPECT_FALSE(first);
   EXPECT_TRUE(second);
