@@ -226,12 +226,12 @@ Painted paintStamina(const Paint& at) {
   whole = std::clamp(whole, 1, 14);
   int used = std::clamp(at.clip.currentFrame() - (15 - whole), 0, whole);
   if (at.clip.currentFrame() >= 15) used = whole;
-  double step = at.clip.timeline().look.width / 14.0;
+  double step = std::min(at.clip.timeline().look.width / whole, 11.0);
   Canvas& c = at.canvas;
   for (int i = 0; i < whole; ++i) {
     bool left = i >= used;
-    c.roundBox(at.x + i * step, at.y - 1, step - 1.5, 8, 2, at.shade(0x101018));
-    c.roundBox(at.x + i * step + 0.8, at.y - 0.2, step - 3, 6.4, 2, left ? at.shade(0x60C0FF) : at.shade(0x30384A));
+    c.roundBox(at.x + i * step, at.y - 1, step - 1.5, 9, 2, at.shade(0x101018));
+    c.roundBox(at.x + i * step + 0.8, at.y - 0.2, step - 3, 7.4, 2, left ? at.shade(0x60C0FF) : at.shade(0x30384A));
   }
   return {false, false};
 }

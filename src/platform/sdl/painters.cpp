@@ -134,6 +134,7 @@ constexpr Entry kPainters[] = {
     {"mc_btn_battle_360_btn", false, look::paintTaxi},
     {"heriTown_337_btn",    false, look::paintHelicopter},
     {"town_cat",    false, look::paintCat},
+    {"review_mc_320", false, look::paintReviewSign},
     {"mapPicture",  false, look::paintMapLand},
     {"mapHeriMarker", false, look::paintMapMarker},
     {"mapMC_230",   false, look::paintNothing},

@@ -171,6 +171,29 @@ Painted paintCat(const Paint& at) {
   return {false, false};
 }
 
+Painted paintReviewSign(const Paint& at) {
+  // A board on a post; on "dog" the dog sits beside it, wagging.
+  Canvas& c = at.canvas;
+  const double x = at.x, y = at.y, w = at.w, h = at.h;
+  c.box(x + w / 2 - 1.5, y + h, 3, 8, at.shade(0x6A4020));
+  c.roundBox(x, y, w, h, 3, at.shade(0x4A3018));
+  c.roundBox(x + 1, y + 1, w - 2, h - 2, 2, lookColour(at));
+  if (momentOf(at.clip).label == "dog") {
+    double dx = x + w + 14, dy = y + h + 2;
+    double wag = std::sin(at.clip.stage().ticks() * 0.6) * 3;
+    Rgba fur = at.shade(0xC08040), dark = at.shade(0x6A4020);
+    c.stroke({dx + 8, dy - 2}, {dx + 13, dy - 8 + wag}, 2, fur);
+    c.oval(dx, dy, 9, 5.5, fur);
+    c.stroke({dx - 5, dy + 3}, {dx - 5, dy + 8}, 2, fur);
+    c.stroke({dx + 5, dy + 3}, {dx + 5, dy + 8}, 2, fur);
+    c.disc(dx - 9, dy - 6, 5.5, fur);
+    c.oval(dx - 12, dy - 8, 2, 4, dark);
+    c.disc(dx - 11, dy - 7, 1, at.shade(0x141018));
+    c.disc(dx - 14, dy - 5, 1.2, at.shade(0x141018));
+  }
+  return {true, true};
+}
+
 Painted paintMapLand(const Paint& at) {
   // The sea, the land, the road from stage to stage and, past the open stages,
   // the rubble that blocks the rest of the land.

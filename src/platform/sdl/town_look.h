@@ -16,6 +16,7 @@ Painted paintTownHero(const Paint& at);
 Painted paintTaxi(const Paint& at);
 Painted paintHelicopter(const Paint& at);
 Painted paintCat(const Paint& at);
+Painted paintReviewSign(const Paint& at);
 Painted paintMapLand(const Paint& at);
 Painted paintMapMarker(const Paint& at);
 Painted paintStageBadge(const Paint& at);
