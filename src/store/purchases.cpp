@@ -362,7 +362,10 @@ void GameRoot::finishPendingPurchase() {
   deliverPending(0);
   ClipRef popup = townClip(*this, {"pj"});
   if (pendingShows.empty() || !popup) return;
-  // One delivery shown per town display; the gems are saved already.
+  // A visit shows the town's resting frame more than once: an amount on
+  // screen is never replaced, the next waits for a display after its tap.
+  // The gems are saved already.
+  if (popup->currentFrame() != 1) return;
   const std::int32_t amount = pendingShows.front();
   pendingShows.erase(pendingShows.begin());
   popup.gotoAndPlay(2);

@@ -340,6 +340,33 @@ TEST(PendingPurchases, TwoPacksShowOneAtEachTownDisplay) {
   EXPECT_EQ(r.g->jem, 6100);
 }
 
+// A visit runs the town's resting frame twice (made, then the root's rest):
+// the second run keeps the amount on screen, and the next waits for its own display.
+TEST(PendingPurchases, AVisitShowsOneAmountAndKeepsIt) {
+  GameRun first;
+  first.open();
+  first.s->unsolicited(kId1);
+  first.s->unsolicited(kId3);
+  Device d = first.leave();
+  GameRun r(&d, false);
+  r.open();
+  r.g->gotoAndStop(kTownFirst);
+  EXPECT_EQ(r.popupText(), "+ 100");
+  r.w->ticks(4);
+  r.g->gotoAndStop(286);  // the root's rest sends the town to "st" again
+  EXPECT_EQ(r.popupText(), "+ 100");
+  r.w->ticks(10);
+  ASSERT_EQ(r.g->stage_t.child("pj").currentFrame(), 9);
+  ASSERT_TRUE(r.w->stage.tap(*r.g->stage_t.find("pj.btn").get()));
+  r.g->stage_t.gotoAndStop("st2");  // back from a place
+  EXPECT_EQ(r.popupText(), "+ 6000");
+  r.w->ticks(10);
+  ASSERT_TRUE(r.w->stage.tap(*r.g->stage_t.find("pj.btn").get()));
+  r.g->stage_t.gotoAndStop("st2");
+  EXPECT_EQ(r.g->stage_t.child("pj").currentFrame(), 1) << "nothing shown twice";
+  EXPECT_EQ(r.g->jem, 6100);
+}
+
 TEST(PendingPurchases, NoScreenHoldsBackACredit) {
   GameRun first;
   first.open();
