@@ -249,6 +249,8 @@ void GameRoot::purchases_updatedHandler(const PurchaseEventData& e) {
       case TransactionState::Purchasing:
       case TransactionState::Deferred: break;
       case TransactionState::Purchased:
+        // Before start-up has read the gems the record waits with the store, unfinished.
+        if (!savedFieldsLoaded_) break;
         // A record sent again, or delivered as pending already, adds nothing.
         if (creditRecord(p) > 0) {
           se_play_register();
@@ -284,6 +286,7 @@ void GameRoot::purchase_failedHandler(const PurchaseEventData& e) {
         service.finishPurchase(first);
         break;
       }
+      if (!savedFieldsLoaded_) break;
       // Paid for after all: its gems come before it is let go.
       if (creditRecord(first) > 0) buyCheck = true;
       getJem = 0;
@@ -373,6 +376,8 @@ void GameRoot::finishPendingPurchase() {
 }
 
 void GameRoot::deliverPending(int onlyPack) {
+  // A setup answered before start-up has read the gems: the next town display delivers.
+  if (!savedFieldsLoaded_) return;
   for (const Purchase& p : services().purchases.pendingPurchases()) {
     const int pack = packOf(p);
     if (onlyPack != 0 && pack != onlyPack) continue;

@@ -367,6 +367,37 @@ TEST(PendingPurchases, AVisitShowsOneAmountAndKeepsIt) {
   EXPECT_EQ(r.g->jem, 6100);
 }
 
+// A store that answers the setup at once answers before start-up has read the
+// saved gems: the pending pack waits for the town, and no gem is lost.
+TEST(PendingPurchases, ASetupAnsweredBeforeTheLoadsLosesNoGems) {
+  GameRun first;
+  first.open();
+  first.s->unsolicited(kId2);
+  Device d = first.leave();
+  d.save["s_jem"] = std::int32_t{100};
+  World w(test::Options(Start::Launch, [image = d.save](platform::MemoryStore& m) {
+    for (const auto& [k, v] : image) m.set(k, v);
+    test::seenOpening(m);
+    m.flush();
+  }));
+  SimulatedPurchases& s = w.si.purchases;
+  s.switches.supported = true;
+  ASSERT_TRUE(s.loadState(d.store));
+  for (int i = 0; i < 10; ++i) {
+    s.deliverAll();  // between every two frames, as the desktop's store
+    w.ticks(1);
+  }
+  ASSERT_TRUE(w.root->_isSetup);
+  ASSERT_TRUE(w.settle());
+  EXPECT_EQ(w.root->jem, 700);
+  const auto& image = w.si.memoryStore.flushedImage();
+  EXPECT_EQ(std::get<std::int32_t>(image.at("s_jem")), 700);
+  const platform::Clip* popup = w.root->stage_t.find("pj.pj").get();
+  ASSERT_TRUE(popup && popup->findText("jem"));
+  EXPECT_EQ(popup->findText("jem")->text, "+ 600");
+  EXPECT_TRUE(s.pendingPurchases().empty());
+}
+
 TEST(PendingPurchases, NoScreenHoldsBackACredit) {
   GameRun first;
   first.open();

@@ -14,6 +14,7 @@ using platform::PurchaseEvent;
 
 TestStore::TestStore(std::filesystem::path stateFile) : file_(std::move(stateFile)) {
   store_.switches.supported = true;
+  kept_ = store_.saveState();  // a store that sold nothing leaves no file
   if (file_.empty()) return;
   std::ifstream in(file_);
   if (!in) return;  // nothing sold yet
