@@ -218,7 +218,7 @@ void defineFoodMenu(platform::Library& lib) {
   lib.define(icon.build());
 
   TimelineBuilder face("fu_hero_levelMC_970");
-  face.frames(8).look({Look::Shape::Circle, 0xf0c080, 30, 30, "Hero"}).child("iconL", "fu_hero_iconL", 1, 8, 20, 20);
+  face.frames(8).look({Look::Shape::Circle, 0xf0c080, 30, 30, ""}).child("iconL", "fu_hero_iconL", 1, 8, 20, 20);
   for (int c = 0; c <= 6; ++c) {
     face.label("st" + std::to_string(c), c + 2).frame(c + 2, sc::stop());
   }
