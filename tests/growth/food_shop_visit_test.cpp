@@ -104,6 +104,23 @@ TEST(FoodShopVisit, TheDoorLowersTheCountersAndTheKnockOutReturnDoesNot) {
   }
 }
 
+// Home from a knock-out the hero rests at the counter knocked out, eats at
+// once and then rests as usual.
+TEST(FoodShopVisit, AKnockedOutHeroEatsAtOnceAndThenRests) {
+  Visit v(2, {{"s_coin", 2}});
+  v.g.nhp_h = 0;
+  v.knockedOutEntry();
+  EXPECT_EQ(v.shop("hito.eat").currentLabel(), "hp0");
+  EXPECT_FALSE(v.shop("hito.eat")->playing());
+  ASSERT_TRUE(v.rg.tap(v.shop("f1.btn1")));
+  EXPECT_EQ(v.g.coin, 0);
+  EXPECT_EQ(v.shop("hito.eat").currentLabel(), "eat");
+  v.untilBlockerOff();
+  EXPECT_EQ(v.g.nhp_h, 6);
+  EXPECT_EQ(v.shop("hito.eat").currentFrame(), 1);
+  v.leave();
+}
+
 // A drink: saved at the sale, the town held off until the hero has drunk it,
 // then the new stamina on the status window.
 TEST(FoodShopVisit, ADrinkHoldsTheTownUntilTheHeroHasDrunkIt) {
