@@ -11,7 +11,11 @@ namespace zuvo::platform::sdl {
 
 namespace {
 
-Sint16 s16(double v) { return static_cast<Sint16>(std::clamp(std::lround(v), -32000L, 32000L)); }
+// Whatever a clip's numbers hold, a coordinate stays in the primitives' range.
+Sint16 s16(double v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<Sint16>(std::lround(std::clamp(v, -32000.0, 32000.0)));
+}
 
 }  // namespace
 

@@ -323,6 +323,13 @@ Build heroBuild(int look) {
   return b;
 }
 
+int characterOf(const Paint& at) {
+  auto chara = at.read("charaNum");
+  // A stored value out of range draws the first character, as the shops show it.
+  if (!chara || !std::isfinite(*chara) || *chara < 0 || *chara > 6) return 0;
+  return static_cast<int>(*chara);
+}
+
 Build opponentBuild(int n, bool boss) {
   constexpr std::uint32_t kBodies[] = {0x7A5AA8, 0x5A8A4A, 0xA0603A, 0x4A7AA8, 0x9A4A6A, 0x6A6A6A, 0x3A8A8A,
                                        0xA88A3A, 0x8A3A3A, 0x5A5AA8, 0x7AA05A, 0xA85A9A, 0x4A4A5A, 0xB07050};
@@ -545,8 +552,8 @@ void countdown(const Paint& at, double framesLeft, double framesWhole, Rgba colo
   c.disc(cx, cy, 13, withAlpha(Rgba{20, 16, 24, 255}, 0.8 * at.alpha));
   c.pie(cx, cy, 12, -90, -90 + 360 * share, withAlpha(colour, at.alpha));
   c.disc(cx, cy, 8, withAlpha(Rgba{20, 16, 24, 255}, at.alpha));
-  int seconds = static_cast<int>(std::ceil(framesLeft / 26.0));
-  c.text(std::to_string(std::max(seconds, 0)), cx, cy, 10, withAlpha(Rgba{255, 255, 255, 255}, at.alpha));
+  int seconds = static_cast<int>(std::clamp(std::ceil(framesLeft / 26.0), 0.0, 999.0));
+  c.text(std::to_string(seconds), cx, cy, 10, withAlpha(Rgba{255, 255, 255, 255}, at.alpha));
   c.text(word, cx, cy - 20, 11, withAlpha(colour, at.alpha));
 }
 
@@ -568,10 +575,28 @@ Painted paintOpponent(const Paint& at) {
   if (finish || fever) {
     auto loops = at.read(finish ? "timeNum1" : "timeNum2");
     double whole = finish ? 6 : 4;
-    double left = (loops && std::isfinite(*loops) ? std::max(0.0, *loops) : 0) * m.length + (m.length - m.offset);
+    double left = (loops && std::isfinite(*loops) ? std::clamp(*loops, 0.0, 1000.0) : 0) * m.length + (m.length - m.offset);
     countdown(at, left, (whole + 1) * m.length, finish ? Rgba{255, 225, 70, 255} : Rgba{255, 150, 40, 255},
               finish ? "Dizzy!" : "Fever!");
   }
+  return {false, true};
+}
+
+Painted paintShopHero(const Paint& at) {
+  Moment m = at.moment();
+  std::string_view l = m.label;
+  Stance s;
+  if (isOneOf(l, {"buy", "full", "full2", "full3", "stamina"})) {
+    s.pose = bob(kVictory, m.frame, 12);
+  } else if (l == "eat") {
+    s.pose = mix(kWatch, kUpper, pulse(m.frame, 8));
+  } else if (l == "tap" || l == "re") {
+    s.pose = kCall;
+  } else {
+    s.pose = bob(kWatch, m.frame, 20);
+    s.pose.lean = 0;
+  }
+  drawFigure(at, s, heroBuild(characterOf(at)), +1);
   return {false, true};
 }
 

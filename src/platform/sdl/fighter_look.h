@@ -64,6 +64,8 @@ struct Build {
 };
 
 Build heroBuild(int look);              // "st0".."st7"
+// The chosen character (charaNum) where the game lets it be read, 0 otherwise.
+int characterOf(const Paint& at);
 Build opponentBuild(int n, bool boss);  // enemy n (1..28), boss n (2..10)
 
 struct Joints {
@@ -82,5 +84,8 @@ void drawFigure(const Paint& at, const Stance& s, const Build& b, int facing);
 Painted paintHero(const Paint& at);
 Painted paintOpponent(const Paint& at);
 Painted paintChest(const Paint& at);
+// The hero in a shop (the dojo's figure, the food counter's): glad on a
+// purchase, eating at the counter, otherwise standing at ease.
+Painted paintShopHero(const Paint& at);
 
 }  // namespace zuvo::platform::sdl::look

@@ -72,6 +72,8 @@ constexpr Entry kPainters[] = {
     {"enemy_",      true,  look::paintOpponent},
     {"boss_",       true,  look::paintOpponent},
     {"e_box",       true,  look::paintChest},
+    {"ShopByHero_dojo_hito", false, look::paintShopHero},
+    {"_hero_food0_543",      false, look::paintShopHero},
     {"btn_df_u_151_btn",    false, look::paintGuardButton},
     {"btn_df_d_149_btn",    false, look::paintGuardButton},
     {"btn_df_u_fever_155",  false, look::paintChanceButton},
@@ -141,23 +143,24 @@ constexpr Entry kPainters[] = {
     {"mc_btn_st",   true,  look::paintStageBadge},
 };
 
-// A small box with a caption is a button wherever it stands.
-bool looksLikeButton(const Look& look) {
-  return look.shape == Look::Shape::Rect && !look.caption.empty() && look.width <= 160 && look.height <= 80;
+// A box with a caption that takes taps is a button wherever it stands.
+bool looksLikeButton(const Clip& c) {
+  const Look& look = c.timeline().look;
+  return look.shape == Look::Shape::Rect && !look.caption.empty() && c.interactive();
 }
 // clang-format on
 
 }  // namespace
 
-Painter painterFor(const Timeline& tl) {
-  std::string_view className = tl.className;
+Painter painterFor(const Clip& c) {
+  std::string_view className = c.className();
   for (const Entry& e : kPainters) {
     if (!e.family && className == e.name) return e.painter;
   }
   for (const Entry& e : kPainters) {
     if (e.family && className.substr(0, e.name.size()) == e.name) return e.painter;
   }
-  return looksLikeButton(tl.look) ? look::paintButton : nullptr;
+  return looksLikeButton(c) ? look::paintButton : nullptr;
 }
 
 }  // namespace zuvo::platform::sdl

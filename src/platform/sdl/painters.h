@@ -57,8 +57,8 @@ struct Painted {
 
 using Painter = Painted (*)(const Paint&);
 
-// The painter of a class, or null: exact names first, then families by
-// prefix, then the buttons by their look.
-Painter painterFor(const Timeline& timeline);
+// The painter of a clip, or null: by its class's exact name first, then by
+// a family prefix, then any captioned box that takes taps as a button.
+Painter painterFor(const Clip& clip);
 
 }  // namespace zuvo::platform::sdl

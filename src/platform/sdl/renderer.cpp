@@ -178,7 +178,7 @@ void Renderer::drawClip(const Clip& c, const Walk& at) {
   Painted painted{true, true};
   bool placeholder = true;
   double paintW = c.width > 0 ? c.width : look.width, paintH = c.height > 0 ? c.height : look.height;
-  Painter painter = paintW > 0 && paintH > 0 ? painterFor(c.timeline()) : nullptr;
+  Painter painter = paintW > 0 && paintH > 0 ? painterFor(c) : nullptr;
   if (painter && fill.a > 0) {
     Canvas canvas(sdl_, vp_, [this](const std::string& s, double x, double y, double size, Rgba col) {
       drawText(s, x, y, size, col);

@@ -113,10 +113,9 @@ Painted paintPark(const Paint& at) {
 Painted paintTownHero(const Paint& at) {
   // The hero walks in and stands about: a small figure of the chosen character.
   Moment m = momentOf(at.clip);
-  auto chara = at.read("charaNum");
   Stance s = heroStance(Moment{at.clip.playing() ? "run" : "", m.frame, 0, 1, {}});
   Paint tall{at.canvas, at.clip, at.x - 4, at.y - 30, at.w + 8, at.h + 30, at.alpha, at.color};
-  drawFigure(tall, s, heroBuild(chara ? static_cast<int>(*chara) : 0), m.label == "out" ? -1 : +1);
+  drawFigure(tall, s, heroBuild(characterOf(at)), m.label == "out" ? -1 : +1);
   return {false, false};
 }
 
