@@ -263,7 +263,9 @@ Stance opponentStance(const Moment& m) {
   } else if (l == "run" || l == "run2") {
     s.pose = running(f, 8);
   } else if (l == "boss_run") {
-    s.pose = running(f, 16);
+    // The boss's entrance to its heartbeat: a heavy sway, ready to fight.
+    s.pose = bob(mix(kReady, kCrouch, 0.3), f, 24);
+    s.pose.drop += 0.02 * std::abs(std::sin(2 * kPi * f / 24));
   } else if (stepLabel(l, 'p')) {
     s.pose = punches(m, kReady, trailingNumber(l));
   } else if (stepLabel(l, 'k')) {
