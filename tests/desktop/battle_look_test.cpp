@@ -25,7 +25,7 @@ TEST(GuardCue, CountsTheFramesToTheNextBlowOfItsHeight) {
     char height;
     int expected;
   };
-  // Punch p1 and kick k1 hit 21 frames in, punch p4 25, the special sp1 22.
+  // Punch p1 and kick k1 hit 21 frames in, punch p4 25, the super move sp1 22.
   const Case cases[] = {
       {"p1", 0, 'p', 21},  {"p1", 17, 'p', 4}, {"p1", 20, 'p', 1}, {"p1", 21, 'p', 0},
       {"p1", 22, 'p', -1}, {"p1", 17, 'k', -1}, {"k1", 17, 'k', 4}, {"k1", 17, 'p', -1},

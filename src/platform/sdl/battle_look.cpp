@@ -36,9 +36,9 @@ int framesToBlow(const Clip& opponent, char height) {
   Moment m = momentOf(opponent);
   if (m.label.empty() || !opponent.playing()) return -1;
   char side = m.label[0];
-  bool special = m.label == "sp1" || m.label == "sk1";
-  if (!special && (m.label.size() < 2 || m.label[1] < '0' || m.label[1] > '9')) return -1;
-  if (special) side = m.label[1] == 'p' ? 'p' : 'k';
+  bool superMove = m.label == "sp1" || m.label == "sk1";
+  if (!superMove && (m.label.size() < 2 || m.label[1] < '0' || m.label[1] > '9')) return -1;
+  if (superMove) side = m.label[1] == 'p' ? 'p' : 'k';
   if (side != height) return -1;
   for (int b : m.blows) {
     if (b >= m.offset) return b - m.offset;
