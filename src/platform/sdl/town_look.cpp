@@ -211,25 +211,43 @@ Painted paintMapLand(const Paint& at) {
     double tx = x + 60 + i * 55 + (i % 2) * 20, ty = y + 190 - (i % 3) * 12;
     c.disc(tx, ty, 6, at.shade(0x2E7A30));
   }
-  // The road joins the stage buttons in their order.
+  // The road joins the stages in their order; the stages not open yet stand
+  // on it locked, where their buttons will come.
   if (const Clip* stages = childNamed(at.clip, "stages")) {
-    std::vector<Point> stops;
-    for (int s = 1; s <= 12; ++s) {
-      if (const Clip* b = childNamed(*stages, "st" + std::to_string(s))) {
-        stops.push_back({x + stages->x + b->x + 20, y + stages->y + b->y + 11});
-      }
+    struct Stop {
+      Point at;
+      int stage;
+      bool open;
+    };
+    std::vector<Stop> stops;
+    for (const Placement& p : stages->timeline().children) {
+      if (p.name.size() < 3 || p.name.compare(0, 2, "st") != 0) continue;
+      bool open = stages->currentFrame() >= p.first && stages->currentFrame() <= p.last;
+      stops.push_back({{x + stages->x + p.x + 20, y + stages->y + p.y + 11}, trailing(p.name), open});
     }
+    std::sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.stage < b.stage; });
     for (std::size_t i = 1; i < stops.size(); ++i) {
+      Point a = stops[i - 1].at, b = stops[i].at;
+      Rgba road = at.shade(stops[i].open ? 0xE8D8A0 : 0x9A9070);
       for (int d = 0; d < 8; ++d) {
         double t0 = d / 8.0, t1 = (d + 0.5) / 8.0;
-        c.stroke({stops[i - 1].x + (stops[i].x - stops[i - 1].x) * t0, stops[i - 1].y + (stops[i].y - stops[i - 1].y) * t0},
-                 {stops[i - 1].x + (stops[i].x - stops[i - 1].x) * t1, stops[i - 1].y + (stops[i].y - stops[i - 1].y) * t1},
-                 2.5, at.shade(0xE8D8A0));
+        c.stroke({a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0}, {a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1}, 2.5,
+                 road);
       }
+    }
+    for (const Stop& st : stops) {
+      if (st.open) continue;
+      c.disc(st.at.x, st.at.y, 12, at.shade(0x303030));
+      c.disc(st.at.x, st.at.y, 10.5, at.shade(0x707070));
+      c.text(std::to_string(st.stage), st.at.x, st.at.y - 1, 9, at.shade(0xC8C8C8));
+      // A padlock on the badge's shoulder.
+      c.ring(st.at.x + 8, st.at.y - 9, 3, at.shade(0xE0C040));
+      c.roundBox(st.at.x + 4, st.at.y - 8, 8, 7, 1.5, at.shade(0xE0C040));
     }
   }
   // Rubble over the land not yet cleared, and an excavator at the first heap.
-  const Point heaps[] = {{250, 150}, {300, 90}, {350, 170}, {390, 60}, {410, 140}, {330, 205}, {270, 40}, {430, 190}};
+  // Clear of the stages' row, above and below it.
+  const Point heaps[] = {{250, 205}, {300, 42}, {350, 208}, {390, 45}, {410, 200}, {200, 40}, {160, 205}};
   int cleared = std::max(0, open - 3);
   for (int i = cleared; i < static_cast<int>(std::size(heaps)); ++i) {
     double hx = x + heaps[i].x, hy = y + heaps[i].y;
