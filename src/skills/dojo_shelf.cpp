@@ -185,8 +185,6 @@ void defineInterior(platform::Library& lib) {
   tl.child("hero", kHero, 2, kLevels, 360, 60);
   tl.child("sp_panel_btn", "sp_panel_btn_646", 2, kLevels, 350, 200);
   lib.define(tl.build());
-  // The special-move room it opens is not built yet.
-  clips::definePicture(lib, "sp_panel_btn_646", {Look::Shape::Rect, 0x605080, 110, 30, "Specials"});
 }
 
 }  // namespace
