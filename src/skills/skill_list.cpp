@@ -2,6 +2,7 @@
 // Page 1 shows the best learned command of each family, page 2 the eight
 // super moves, owned or not, and what each one is. It only shows: every
 // part reads the game as it first appears, and nothing is written.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ constexpr const char* kBackButton = "mc_btn_maki1_1210";
 // 35 "m3" .. 45 back to page 1, 46 "go_st2" .. 70 gone.
 constexpr int kPage1 = 7, kPage2 = 22, kLast = 70;
 constexpr double kPaperW = 320, kPaperH = 312, kButtonsY = 280;
+constexpr std::uint32_t kPaper = 0xe8d8b0;
+
+// Words written on the paper itself.
+Look onPaper(std::string words, double width) { return {Look::Shape::Rect, kPaper, width, 18, std::move(words)}; }
 
 // ---- Page 2: the super-move buttons ---------------------------------------------------------------
 
@@ -85,14 +90,16 @@ void defineSuperPage(platform::Library& lib) {
                                         " on a full gauge"});
   }
   defineLines(lib, std::string(kSuperPage) + "_serifu", {Look::Shape::Rect, 0xfaf6ea, 300, 28, ""}, lines);
-  defineLines(lib, std::string(kSuperPage) + "_pb", {Look::Shape::Frame, 0x705030, 300, 28, ""}, panels);
-  clips::definePicture(lib, std::string(kSuperPage) + "_title", {Look::Shape::None, 0, 0, 0, "Super moves"});
+  defineLines(lib, std::string(kSuperPage) + "_pb", {Look::Shape::Rect, 0x705030, 300, 28, ""}, panels);
+  clips::definePicture(lib, std::string(kSuperPage) + "_title", onPaper("Super moves", 100));
+  clips::definePicture(lib, std::string(kSuperPage) + "_key", onPaper("Gold: owned. Grey: not yet.", 300));
   for (const InfoButton& b : kInfoButtons) defineInfoButton(lib, b);
 
   TimelineBuilder tl(kSuperPage);
   tl.child("title", std::string(kSuperPage) + "_title", 1, 1, 0, 0);
   tl.child("serifu", std::string(kSuperPage) + "_serifu", 1, 1, 0, 24);
   tl.child("pb", std::string(kSuperPage) + "_pb", 1, 1, 0, 58);
+  tl.child("key", std::string(kSuperPage) + "_key", 1, 1, 0, 240);
   for (std::size_t i = 0; i < std::size(kInfoButtons); ++i) {
     const double x = i % 2 == 0 ? 0 : kInfoW + 4, y = 100 + static_cast<double>(i / 2) * (kInfoH + 6);
     tl.child(std::string(kInfoButtons[i].className).substr(0, 7), kInfoButtons[i].className, 1, 1, x, y);
@@ -146,27 +153,27 @@ void placeCommands(TimelineBuilder& tl) {
     const double y = 32 + static_cast<double>(i) * 30;
     tl.child("name" + std::to_string(i), f.side == Side::Punch ? "s1_name_p" + std::to_string(f.family)
                                                                 : "s1_name_k" + std::to_string(f.family),
-             kPage1, kPage1, 14, y + 6);
+             kPage1, kPage1, 12, y + 3);
     tl.child("icon" + std::to_string(i), f.icon, kPage1, kPage1, 80, y);
     tl.child("skill" + std::to_string(i), f.strip, kPage1, kPage1, 112, y);
   }
 }
 
 void defineWindow(platform::Library& lib) {
-  clips::definePicture(lib, "s1_paper", {Look::Shape::Rect, 0xe8d8b0, kPaperW, kPaperH, ""});
-  clips::definePicture(lib, "s1_title", {Look::Shape::None, 0, 0, 0, "Commands"});
+  clips::definePicture(lib, "s1_paper", {Look::Shape::Rect, kPaper, kPaperW, kPaperH, ""});
+  clips::definePicture(lib, "s1_title", onPaper("Commands", 100));
   for (int family = 1; family <= 4; ++family) {
     clips::definePicture(lib, "s1_name_p" + std::to_string(family),
-                         {Look::Shape::None, 0, 0, 0, "Punch " + std::to_string(family)});
+                         onPaper("Punch " + std::to_string(family), 60));
     clips::definePicture(lib, "s1_name_k" + std::to_string(family),
-                         {Look::Shape::None, 0, 0, 0, "Kick " + std::to_string(family)});
+                         onPaper("Kick " + std::to_string(family), 60));
   }
 
   TimelineBuilder tl(kWindow);
   tl.frames(kLast);
   tl.label("m1", kPage1).label("m2", 8).label("go_st", 23).label("m3", 35).label("go_st2", 46);
   tl.child("paper", "s1_paper", 1, kLast, 0, 4);
-  tl.child("title", "s1_title", kPage1, kPage1, 14, 12);
+  tl.child("title", "s1_title", kPage1, kPage1, 10, 10);
   placeCommands(tl);
   tl.child("btn_page", kPageButton, kPage1, kPage1, 20, kButtonsY);
   tl.child("btn_st", "btn_skill_menu_st_1185", kPage1, kPage1, 248, kButtonsY);
