@@ -38,15 +38,6 @@ std::string wordOf(const SoldCommand& c) { return std::string(c.side == P ? "Pun
 // Frames: 1 rolled, 2..6 unrolling, 6 open, 7 "end" .. 11 rolled up, 12 "buy" .. 74 bought, 75 "have".
 constexpr int kOpen = 6, kEnd = 7, kRolled = 11, kBuy = 12, kBought = 74, kHave = 75;
 
-void attemptBuy(GameRoot& g, Clip& scroll, const SoldCommand& c) {
-  if (g.coin >= static_cast<double>(c.price)) {
-    (g.*c.buy)();
-    scroll.gotoAndPlay("buy");
-  } else {
-    g.noMoney();
-  }
-}
-
 void defineScroll(platform::Library& lib, const SoldCommand& c) {
   const std::string parts = std::string(c.scroll) + "_";
   clips::definePicture(lib, parts + "btn1", {Look::Shape::Rect, 0xd8c090, 70, 120, wordOf(c)});
@@ -62,17 +53,7 @@ void defineScroll(platform::Library& lib, const SoldCommand& c) {
   tl.child("have", "d_makimono_have", kHave, kHave, 0, 0);
   const SoldCommand* row = &c;
   tl.frame(1, clips::withGame([row](GameRoot& g, Clip& self) {
-    if (owned(g, row->side, row->index)) {
-      self.gotoAndStop("have");
-      return;
-    }
-    self.stop();
-    platform::TextField& price = self.child("mg")->text("price");
-    price.text = std::to_string(row->price);
-    price.color = 0x302010;
-    clips::arm(self.child("btn1"), [](Clip& b) {
-      if (Clip* s = b.parent()) s->play();
-    });
+    restRolled(self, owned(g, row->side, row->index), row->price);
   }));
   tl.frame(2, clips::withGame([row](GameRoot& g) {
     g.se_play_paper2();
@@ -81,11 +62,10 @@ void defineScroll(platform::Library& lib, const SoldCommand& c) {
   }));
   tl.frame(kOpen, [row](Clip& self) {
     self.stop();
-    clips::arm(self.child("btn2"), [](Clip& b) {
-      if (Clip* s = b.parent()) s->play();
-    });
+    clips::arm(self.child("btn2"), &playHolder);
     clips::arm(self.child("btn3"), clips::withGame([row](GameRoot& g, Clip& b) {
-      if (Clip* s = b.parent()) attemptBuy(g, *s, *row);
+      Clip* s = b.parent();
+      if (s) buyOrShort(g, *s, g.coin >= static_cast<double>(row->price), row->buy, &GameRoot::noMoney);
     }));
   });
   tl.frame(kEnd, clips::withGame([row](GameRoot& g) {

@@ -8,6 +8,7 @@
 #include "core/clip_classes.h"
 #include "core/clip_script.h"
 #include "platform/numbers.h"
+#include "skills/command_skills.h"
 #include "skills/super_moves.h"
 
 namespace zuvo {
@@ -68,23 +69,15 @@ void spCheck(const GameRoot& g, Clip& panel) {
   if (g.spNum >= 1 && g.spNum <= 8) panel.child("sp" + std::to_string(g.spNum)).gotoAndPlay("end");
 }
 
-void attemptBuy(GameRoot& g, Clip& scroll, const SuperMove& m) {
-  if (g.jem >= g.*m.price) {
-    (g.*m.buy)();
-    scroll.gotoAndPlay("buy");
-  } else {
-    g.noJem();
-  }
-}
-
 // The open scroll shows its move across the panel's foot, wherever its tag hangs.
 constexpr double kTagW = 52, kTagStep = 58, kTagsX = -228, kTagsY = 56;
 constexpr double kOpenX = -150, kOpenY = 174;
 
 void defineScroll(platform::Library& lib, const SuperMove& m) {
   const std::string parts = std::string(m.scroll) + "_";
-  const std::string shortName = (m.number <= 4 ? "Punch " : "Kick ") + std::to_string(m.number <= 4 ? m.number : m.number - 4);
-  clips::definePicture(lib, parts + "btn1", {Look::Shape::Rect, m.number <= 4 ? 0xd8b070u : 0xa8c0d8u, kTagW, 80, shortName});
+  const bool punch = m.number <= 4;
+  const std::string shortName = (punch ? "Punch " : "Kick ") + std::to_string(punch ? m.number : m.number - 4);
+  clips::definePicture(lib, parts + "btn1", {Look::Shape::Rect, punch ? 0xd8b070u : 0xa8c0d8u, kTagW, 80, shortName});
   clips::definePicture(lib, parts + "open", {Look::Shape::Rect, 0xfff4d8, kTagW, 80, shortName});
   clips::definePicture(lib, parts + "paper", {Look::Shape::Rect, 0xf8f0d8, 300, 40, m.name});
   clips::definePicture(lib, parts + "have", {Look::Shape::Rect, 0x707060, kTagW, 80, shortName});
@@ -105,17 +98,7 @@ void defineScroll(platform::Library& lib, const SuperMove& m) {
   tl.child("have", "sp_d_makimono_have", kBought, kHave, 0, 84);
   const SuperMove* move = &m;
   tl.frame(1, clips::withGame([move](GameRoot& g, Clip& self) {
-    if (owned(g, *move)) {
-      self.gotoAndStop("have");
-      return;
-    }
-    self.stop();
-    platform::TextField& price = self.child("mg")->text("price");
-    price.text = std::to_string(g.*move->price);
-    price.color = 0x302010;
-    clips::arm(self.child("btn1"), [](Clip& b) {
-      if (Clip* s = b.parent()) s->play();
-    });
+    restRolled(self, owned(g, *move), g.*move->price);
   }));
   tl.frame(2, clips::withGame([move](GameRoot& g, Clip& self) {
     g.se_play_paper2();
@@ -132,7 +115,7 @@ void defineScroll(platform::Library& lib, const SuperMove& m) {
       s->play();
     });
     clips::arm(self.child("btn3"), clips::withGame([move](GameRoot& g, Clip& b) {
-      if (Clip* s = b.parent()) attemptBuy(g, *s, *move);
+      if (Clip* s = b.parent()) buyOrShort(g, *s, g.jem >= g.*move->price, move->buy, &GameRoot::noJem);
     }));
   });
   tl.frame(kEnd, clips::call(&GameRoot::se_play_paper2));
@@ -166,7 +149,8 @@ void defineScrollParts(platform::Library& lib) {
 // ---- The master's speech: 1 while the doors move, 2 while the room stands open ------------------
 
 void defineSpeech(platform::Library& lib) {
-  std::vector<Line> lines = {{"", ""}, {"", "Welcome. Unroll a scroll to see a super move."}, {"s0", "Another scroll, then?"}};
+  std::vector<Line> lines = {
+      {"", ""}, {"", "Welcome. Unroll a scroll to see a super move."}, {"s0", "Another scroll, then?"}};
   for (const SuperMove& m : kSuperMoves) lines.push_back({lineLabel(m), std::string(m.name) + ": " + m.line});
   defineLines(lib, kSpeech, {Look::Shape::Rect, 0xfaf6ea, 380, 30, ""}, lines);
 }
@@ -244,9 +228,7 @@ void defineRoom(platform::Library& lib) {
     g.wakuJ();
     self.child("noweat").gotoAndStop("off");
     self.find("spp.serifu").gotoAndStop(2);
-    clips::arm(self.child("btn2"), [](Clip& b) {
-      if (Clip* room = b.parent()) room->play();
-    });
+    clips::arm(self.child("btn2"), &playHolder);
   }));
   tl.frame(26, clips::withGame([](GameRoot& g, Clip& self) {
     g.wakuOff();
