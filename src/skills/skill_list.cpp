@@ -102,7 +102,7 @@ void defineSuperPage(platform::Library& lib) {
   tl.child("key", std::string(kSuperPage) + "_key", 1, 1, 0, 240);
   for (std::size_t i = 0; i < std::size(kInfoButtons); ++i) {
     const double x = i % 2 == 0 ? 0 : kInfoW + 4, y = 100 + static_cast<double>(i / 2) * (kInfoH + 6);
-    tl.child(std::string(kInfoButtons[i].className).substr(0, 7), kInfoButtons[i].className, 1, 1, x, y);
+    tl.child("spInfo" + std::to_string(i + 1), kInfoButtons[i].className, 1, 1, x, y);
   }
   tl.frame(1, [](Clip& self) {
     self.stop();
