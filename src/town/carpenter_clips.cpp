@@ -26,9 +26,10 @@ using Routine = void (GameRoot::*)();
 // ---- Where things stand in the town ---------------------------------------------------------
 
 constexpr double kCarpenterX = 30, kCarpenterY = 226;
-constexpr double kTalkX = 70, kTalkY = 34, kTalkW = 340, kTalkH = 176;
-constexpr double kPanelX = kTalkX + 230, kPanelY = kTalkY + 60;
-constexpr double kBuildX = kTalkX + 60, kCloseX = kTalkX + 200, kButtonY = kTalkY + kTalkH - 34;
+// The talk sits under the material menu, beside the carpenter.
+constexpr double kTalkX = 76, kTalkY = 82, kTalkW = 340, kTalkH = 146;
+constexpr double kPanelX = kTalkX + 230, kPanelY = kTalkY + 32;
+constexpr double kBuildX = kTalkX + 50, kCloseX = kTalkX + 180, kButtonY = kTalkY + kTalkH - 32;
 
 // ---- The dialogs' shared frames -------------------------------------------------------------
 
@@ -64,7 +65,7 @@ struct Building {
 std::vector<Building> buildings() {
   return {
       {"h", 2, "carpenterMC_h_415", "carpenters2_416", "btn_c_food2_421", &GameRoot::btn_c_shop_h,
-       "mc_btn_c_418", nullptr, {}, "Carpenter: A home of your own, and a taxi to the fights. Free of charge!"},
+       "mc_btn_c_418", nullptr, {}, "Carpenter: A home and a taxi, free of charge!"},
       {"f", 4, "carpenterMC_f_386", "carpenters_387", "btn_c_food_393", &GameRoot::btn_c_shop_f,
        "mc_btn_c_tu_389", &GameRoot::setMtText_f,
        {withGame([](GameRoot& g) { g.stamina = addWrap(g.stamina, 1); }), call(&GameRoot::savestamina)},
@@ -88,18 +89,18 @@ std::vector<Building> buildings() {
   };
 }
 
-void placeDialogChildren(TimelineBuilder& tl, const Building& b, int last, int wait) {
+void placeDialogChildren(platform::Library& lib, TimelineBuilder& tl, const Building& b, int last, int wait) {
+  clips::definePicture(lib, std::string(b.dialog) + "_say", {Look::Shape::Rect, 0x2a2f48, kTalkW - 16, 20, b.talk});
   tl.child("btn1", b.tap, 1, 1, kCarpenterX, kCarpenterY);
   tl.child("carpenter", "carpenter_talking", 2, last - 1, kCarpenterX, kCarpenterY);
-  tl.child("talk", std::string(b.dialog) + "_talk", 2, last - 1, kTalkX, kTalkY);
+  tl.child("talk", "carpenter_talk", 2, last - 1, kTalkX, kTalkY);
+  tl.child("say", std::string(b.dialog) + "_say", 2, last - 1, kTalkX + 8, kTalkY + 6);
   if (b.costs) tl.child("t", "c_tyuumonn_390", 2, last - 1, kPanelX, kPanelY);
   tl.child("btn", b.build, wait, wait, kBuildX, kButtonY);
   tl.child("close", "btnfuki2_392", wait, wait, kCloseX, kButtonY);
 }
 
 void defineDialog(platform::Library& lib, const Building& b) {
-  clips::definePicture(lib, std::string(b.dialog) + "_talk",
-                       {Look::Shape::Rect, 0x2a2f48, kTalkW, kTalkH, b.talk});
   TimelineBuilder tl(b.dialog);
   tl.frames(kDialogFrames);
   tl.frame(1, sc::stop());
@@ -115,7 +116,7 @@ void defineDialog(platform::Library& lib, const Building& b) {
   tl.segment("ok", kDialogOk, kLeave + 1)
       .at(0, sc::seq(ok))
       .at(kLeave, sc::seq({call(&GameRoot::materialMenuOut), sceneOn(), sc::stop()}));
-  placeDialogChildren(tl, b, kDialogFrames, kDialogWait);
+  placeDialogChildren(lib, tl, b, kDialogFrames, kDialogWait);
   lib.define(tl.build());
 }
 
@@ -130,8 +131,6 @@ void defineHomeDialog(platform::Library& lib, const Building& b) {
   st.frames(2).frame(1, sc::stop()).frame(2, sc::stop());
   lib.define(st.build());
 
-  clips::definePicture(lib, std::string(b.dialog) + "_talk",
-                       {Look::Shape::Rect, 0x2a2f48, kTalkW, kTalkH, b.talk});
   TimelineBuilder tl(b.dialog);
   tl.frames(kHomeFrames);
   tl.frame(1, sc::stop());
@@ -148,7 +147,7 @@ void defineHomeDialog(platform::Library& lib, const Building& b) {
   tl.segment("ok", kHomeOk, kLeave + 1)
       .at(0, sc::seq({clearFlag(), call(&GameRoot::se_play_btn_rehome)}))
       .at(kLeave, sc::seq({sceneOn(), sc::stop()}));
-  placeDialogChildren(tl, b, kHomeFrames, kHomeWait);
+  placeDialogChildren(lib, tl, b, kHomeFrames, kHomeWait);
   tl.child("stNum", kStNum, 1, kHomeFrames).hidden(1, kHomeFrames);
   lib.define(tl.build());
 }
@@ -299,7 +298,7 @@ void defineScene(platform::Library& lib, const Building& b) {
 
 void defineFigures(platform::Library& lib) {
   TimelineBuilder hero("_hero_carpenter_397");
-  hero.frames(8).look({Look::Shape::Circle, 0xf0c080, 20, 20, "Hero", true});
+  hero.frames(8).look({Look::Shape::Circle, 0xf0c080, 20, 20, "Hero"});
   hero.frame(1, withGame([](GameRoot& g, Clip& self) { self.gotoAndStop("st" + std::to_string(g.charaNum)); }));
   for (int c = 0; c <= 6; ++c) hero.segment("st" + std::to_string(c), c + 2, 1).at(0, sc::stop());
   lib.define(hero.build());
@@ -312,22 +311,23 @@ void defineFigures(platform::Library& lib) {
   tataku.frame(kBlow, sc::gotoAndPlay(1));
   lib.define(tataku.build());
 
+  clips::definePicture(lib, "carpenter_talk", {Look::Shape::Rect, 0x2a2f48, kTalkW, kTalkH, ""});
   clips::definePicture(lib, "carpenter_talking", {Look::Shape::Circle, 0xd08a3a, 40, 40, "Carpenter"});
   clips::definePicture(lib, "carpenter_at_work", {Look::Shape::Rect, 0x806030, 150, 22, "Building..."});
   clips::definePicture(lib, "cMC_wait", {Look::Shape::Rect, 0x2a2f48, 200, 22, "Carpenter: ride the taxi first!"});
 
   // f1 bobs over the food shop's carpenter until "st" puts it away.
   TimelineBuilder f1("cMC_f1");
-  f1.frames(9).look({Look::Shape::Rect, 0xf0e040, 16, 16, "v"});
+  f1.frames(9).look({Look::Shape::Rect, 0xf0e040, 16, 16, "<"});
   f1.frame(1, clips::show(true));
-  f1.frame(4, [](Clip& self) { self.y -= 3; });
-  f1.frame(8, sc::seq({[](Clip& self) { self.y += 3; }, sc::gotoAndPlay(1)}));
+  f1.frame(4, [](Clip& self) { self.x += 3; });
+  f1.frame(8, sc::seq({[](Clip& self) { self.x -= 3; }, sc::gotoAndPlay(1)}));
   f1.segment("st", 9, 1).at(0, sc::seq({sc::stop(), clips::show(false)}));
   lib.define(f1.build());
 
   // f2 hides until a town button plays it from "st", then points a while.
   TimelineBuilder f2("cMC_f2");
-  f2.frames(40).look({Look::Shape::Rect, 0xf0e040, 16, 16, "v"});
+  f2.frames(40).look({Look::Shape::Rect, 0xf0e040, 16, 16, "<"});
   f2.frame(1, sc::seq({sc::stop(), clips::show(false)}));
   f2.segment("st", 2, 39).at(0, clips::show(true)).at(38, sc::gotoAndStop(1));
   lib.define(f2.build());
@@ -349,8 +349,8 @@ void defineMainCarpenter(platform::Library& lib, const std::vector<Building>& ro
   for (int f = 2; f <= kCarpenterFrames; ++f) tl.frame(f, sc::stop());
   for (const Building& b : rows) tl.child("ct", b.scene, b.frame, b.frame);
   tl.child("note", "cMC_wait", 3, 3, kCarpenterX, kCarpenterY + 10);
-  tl.child("f1", "cMC_f1", 4, 4, kCarpenterX + 12, kCarpenterY - 22);
-  tl.child("f2", "cMC_f2", 1, kCarpenterFrames, kCarpenterX + 12, kCarpenterY - 22);
+  tl.child("f1", "cMC_f1", 4, 4, kCarpenterX + 44, kCarpenterY + 12);
+  tl.child("f2", "cMC_f2", 1, kCarpenterFrames, kCarpenterX + 44, kCarpenterY + 12);
   tl.child("car", "cMC_car", 1, kCarpenterFrames);
   lib.define(tl.build());
 }
