@@ -67,6 +67,22 @@ TEST(Construction, EachBuildingTakesItsExactCostAndLeavesNothing) {
   }
 }
 
+// A failed flush of an order leaves the device with all of the order's
+// keys as they were, never a building raised without its payment.
+TEST(Construction, AnOrderReachesTheDeviceWholeOrNotAtAll) {
+  Carpenter t(5, 50, 18, 7);
+  t.open();
+  t.rg.store().failNextFlush();
+  ASSERT_TRUE(t.build());
+  const std::pair<const char*, double> before[] = {{"s_j_shopL", 1}, {"s_p_car", 5}, {"s_mt1", 50}, {"s_jem", 0}};
+  for (auto [key, value] : before) EXPECT_EQ(t.rg.diskNumber(key), value) << key;
+  t.g.savedogP();  // the next save of any key writes the order's too
+  EXPECT_EQ(t.rg.diskNumber("s_j_shopL"), 2);
+  EXPECT_EQ(t.rg.diskNumber("s_p_car"), 6);
+  EXPECT_EQ(t.rg.diskNumber("s_mt1"), 0);
+  EXPECT_EQ(t.rg.diskNumber("s_jem"), 20);
+}
+
 TEST(Construction, ShortMaterialsRefuseTheOrderAndChangeNothing) {
   const struct {
     std::int32_t mt1, mt2, mt3;
