@@ -1,5 +1,5 @@
 // Stand-ins for what the town holds before its own features come: the
-// upgrade carpenters, the balloon, the factory's smash scene with its
+// balloon, the factory's smash scene with its
 // gauge, sky and button, the effect-volume figure with its sandbag, and the
 // excavator order panel. Each has the
 // frames and labels the built routines send it to, and nothing else.
@@ -11,9 +11,6 @@ namespace zuvo {
 
 void defineTownStandIns(platform::Library& lib) {
   defineStandIns(lib, {
-      {.className = "shop_carpenterMC_dojo_461"},
-      {.className = "shop_carpenterMC_food_478"},
-      {.className = "shop_carpenterMC_labo_441"},
       {.className = "fukidashi_gf_508"},
       {.className = "factory_scene", .look = {platform::Look::Shape::Rect, 0x3a3a44, 480, 280, "Factory"}},
       {.className = "factory_bar_c", .frames = 2, .labels = {{"end", 2}}},
