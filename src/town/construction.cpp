@@ -25,7 +25,7 @@ Price price(const GameRoot& g, int i) { return priceAt(g.cMt1, g.cMt2, g.cMt3, i
 
 void placeOrder(GameRoot& g, const Order& o) {
   const Price p = price(g, o.cost);
-  if (refuseShort(g, orderPanel(g), p)) return;
+  if (refuseShort(g, "ct.ct.ct.t", p)) return;
   // One flush for the whole order: a level raised without its payment and
   // p_car would be offered, and paid for, again.
   SaveStore::OneFlush once(g.saveStore(), g);

@@ -27,10 +27,10 @@ void fillOrderPanel(const GameRoot& g, platform::ClipRef panel, const Price& p) 
   }
 }
 
-bool refuseShort(GameRoot& g, platform::ClipRef panel, const Price& p) {
+bool refuseShort(GameRoot& g, const std::string& panelPath, const Price& p) {
   if (g.mt1 >= p.m1 && g.mt2 >= p.m2 && g.mt3 >= p.m3) return false;
   g.se_play_nomoney();
-  panel.gotoAndPlay("no");
+  g.stage_t.find(panelPath).gotoAndPlay("no");
   if (g.mt1 < p.m1) g.noMt1();
   if (g.mt2 < p.m2) g.noMt2();
   if (g.mt3 < p.m3) g.noMt3();

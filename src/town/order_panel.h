@@ -2,6 +2,8 @@
 // the panel that shows it against the stock, the refusal and the payment.
 #pragma once
 
+#include <string>
+
 #include "core/game_root.h"
 
 namespace zuvo {
@@ -18,7 +20,8 @@ void fillOrderPanel(const GameRoot& g, platform::ClipRef panel, const Price& p);
 
 // An order the stock cannot pay: the no-money sound, the panel's shake and
 // each shortage on the material menu, in the order 1, 2, 3. True if refused.
-bool refuseShort(GameRoot& g, platform::ClipRef panel, const Price& p);
+// The panel, at `panelPath` under the town, is looked for only then.
+bool refuseShort(GameRoot& g, const std::string& panelPath, const Price& p);
 
 // Takes the price from the stock.
 void pay(GameRoot& g, const Price& p);

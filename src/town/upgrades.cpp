@@ -89,12 +89,12 @@ void upgrade(GameRoot& g, Building b, std::int32_t from) {
   const Upgrade& u = upgrades()[b];
   if (g.*u.level != from) return;
   const Price p = priceAt(g.*u.costs[0], g.*u.costs[1], g.*u.costs[2], from - kFirstUpgrade);
-  const platform::ClipRef dialog = g.stage_t.find(std::string(u.sign) + ".ct.ct");
-  if (refuseShort(g, dialog.child("t"), p)) return;
+  const std::string dialog = std::string(u.sign) + ".ct.ct";
+  if (refuseShort(g, dialog + ".t", p)) return;
   // The level and the payment reach the device together.
   SaveStore::OneFlush once(g.saveStore(), g);
   (g.*u.levelUp)();
-  dialog.gotoAndPlay("ok");
+  g.stage_t.find(dialog).gotoAndPlay("ok");
   pay(g, p);
   g.setMtAll();
   g.saveMt();
