@@ -2,6 +2,7 @@
 // characters, the bonus board and the hero-set clip that shows the chosen
 // character. The bubbles come before the hero-set clip, so on entry each
 // bubble has taken its first step by the time the chosen one is marked.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,12 @@ std::string nameOf(int number) { return number == 0 ? "Hero" : kCharacters[numbe
 
 // The clip's own texts hold the values the game reads; the picture over it
 // spells them out for the player.
-void spellOut(ClipRef picture, const std::vector<std::string>& lines) {
+void spellOut(ClipRef picture, const std::vector<std::string>& lines, std::uint32_t ink = 0x101828) {
   if (!picture) return;
   char field[] = "line0";
   for (const std::string& line : lines) {
     picture->text(field).text = line;
-    picture->text(field).color = 0x101828;
+    picture->text(field).color = ink;
     ++field[4];
   }
 }
@@ -59,7 +60,7 @@ void defineButtons(platform::Library& lib) {
     const char* caption;
   } buttons[] = {
       {"mansion_btn_talk", 0x3c6fb0, kWide, "Talk"},     {"mansion_btn_buy", 0x40a050, 30, "Buy"},
-      {"mansion_btn_close", 0x905050, 30, "Close"},      {"mansion_btn_choose", 0x3c6fb0, kWide, "Choose"},
+      {"mansion_btn_close", 0x905050, 30, "Back"},      {"mansion_btn_choose", 0x3c6fb0, kWide, "Choose"},
       {"mansion_chosen", 0xd0b040, kWide, "Chosen"},
   };
   for (const auto& b : buttons) clips::definePicture(lib, b.cls, {Look::Shape::Rect, b.color, b.width, kButtonH, b.caption});
@@ -91,7 +92,7 @@ void defineBubble(platform::Library& lib, const Character& c) {
     self.stop();
     ClipRef me = self.ref();
     clips::arm(self.child("btn"), [me](Clip&) { me.play(); });
-    spellOut(self.child("face"), {c.name, bonus, price + " gems"});
+    spellOut(self.child("face"), {c.name, bonus, price, "gems"});
   }));
   tl.frame(3, withGame([c](GameRoot& g) {
     g.mansionCheck();
@@ -205,6 +206,7 @@ void defineRooms(platform::Library& lib) {
 
 void defineBoard(platform::Library& lib) {
   constexpr double kBoardW = 392, kBoardH = 60;
+  constexpr std::uint32_t kBoardInk = 0xf0e8c8;
   clips::definePicture(lib, "labo_comando_mansion_face", {Look::Shape::Rect, 0x1c2438, kBoardW, kBoardH, ""});
   TimelineBuilder tl("labo_comando_mansion_917");
   tl.frames(36).look({Look::Shape::Rect, 0x1c2438, kBoardW, kBoardH, ""});
@@ -218,7 +220,7 @@ void defineBoard(platform::Library& lib) {
       shown[(c.number - 1) / 3] += std::string(c.name) + " " + up + "   ";
     }
     self.text("t").text.clear();
-    spellOut(self.child("face"), {"Bonuses of your characters", shown[0], shown[1]});
+    spellOut(self.child("face"), {"Bonuses of your characters", shown[0], shown[1]}, kBoardInk);
   }));
   for (std::size_t i = 0; i < kCharacters.size(); ++i) {
     // The board's labels follow its own order, not the characters'.
@@ -231,7 +233,7 @@ void defineBoard(platform::Library& lib) {
         if (label != c.boardLabel) continue;
         const std::string t = growth::characterBonusText(g, c.number, c.bonus);
         self.text("t").text = t;
-        spellOut(self.child("face"), {std::string(c.name) + " bonus", t, ""});
+        spellOut(self.child("face"), {std::string(c.name) + " bonus", t, ""}, kBoardInk);
       }
     }));
   }
