@@ -37,11 +37,11 @@ std::string nameOf(int number) { return number == 0 ? "Hero" : kCharacters[numbe
 // spells them out for the player.
 void spellOut(ClipRef picture, const std::vector<std::string>& lines, std::uint32_t ink = 0x101828) {
   if (!picture) return;
+  constexpr std::size_t kLines = 4;  // the longest face; a shorter one clears the rest
   char field[] = "line0";
-  for (const std::string& line : lines) {
-    picture->text(field).text = line;
+  for (std::size_t i = 0; i < kLines; ++i, ++field[4]) {
+    picture->text(field).text = i < lines.size() ? lines[i] : "";
     picture->text(field).color = ink;
-    ++field[4];
   }
 }
 
