@@ -53,6 +53,7 @@
 #include "battle_anim/stamina_bar_routines.h"
 #include "town/car_repair_routines.h"
 #include "town/car_smash_game_routines.h"
+#include "town/construction_routines.h"
 #include "town/cut_ins_routines.h"
 #include "town/food_counters_routines.h"
 #include "town/material_menu_routines.h"
@@ -60,6 +61,7 @@
 #include "town/town_hub_routines.h"
 #include "skills/coin_counters_routines.h"
 #include "skills/command_skills_routines.h"
+#include "skills/super_move_room_routines.h"
 #include "growth/bonus_totals_routines.h"
 #include "growth/family_powers_routines.h"
 #include "growth/items_routines.h"
@@ -117,6 +119,7 @@
   ZUVO_ROUTINES_STAMINA_BAR(R, LATER)         \
   ZUVO_ROUTINES_CAR_REPAIR(R, LATER)          \
   ZUVO_ROUTINES_CAR_SMASH_GAME(R, LATER)      \
+  ZUVO_ROUTINES_CONSTRUCTION(R, LATER)        \
   ZUVO_ROUTINES_CUT_INS(R, LATER)             \
   ZUVO_ROUTINES_FOOD_COUNTERS(R, LATER)       \
   ZUVO_ROUTINES_MATERIAL_MENU(R, LATER)       \
@@ -124,6 +127,7 @@
   ZUVO_ROUTINES_TOWN_HUB(R, LATER)            \
   ZUVO_ROUTINES_COIN_COUNTERS(R, LATER)       \
   ZUVO_ROUTINES_COMMAND_SKILLS(R, LATER)      \
+  ZUVO_ROUTINES_SUPER_MOVE_ROOM(R, LATER)     \
   ZUVO_ROUTINES_BONUS_TOTALS(R, LATER)        \
   ZUVO_ROUTINES_FAMILY_POWERS(R, LATER)       \
   ZUVO_ROUTINES_ITEMS(R, LATER)               \
