@@ -263,5 +263,34 @@ TEST_F(MapOrders, TheLabSpotsOpenTheirBlocks) {
   EXPECT_EQ(order().currentLabel(), "robotNon");
 }
 
+// A restart with the robot owned: the store holds level 12 and the flag.
+TEST(MapOrdersRestart, AnOwnedRobotOpensTheLastStagesAndIsNotSoldAgain) {
+  World rg{Start::Town, test::seeded({{"s_maxStage", 10}, {"s_robotLv", 12}, {"s_robotHave", true},
+                                      {"s_mt1", 100}, {"s_mt2", 100}, {"s_mt3", 100}, {"s_coin", 5000}})};
+  GameRoot& g = rg.g();
+  g.gotoAndPlay("go_i");
+  ASSERT_TRUE(rg.settle());
+  ClipRef lab = test::peek(g.stage_i, "stage_i.robot");
+  EXPECT_EQ(lab.currentFrame(), 13);
+  ASSERT_TRUE(rg.tap(lab.find("spot.btn")));
+  rg.ticks(19);
+  ASSERT_TRUE(rg.tap(g.order.child("btn13")));
+  EXPECT_EQ(g.order.child("t").currentLabel(), "no");
+  EXPECT_EQ(g.coin, 5000);
+  EXPECT_EQ(g.mt1, 100);
+  ASSERT_TRUE(rg.tap(g.order.child("btnP13")));
+  rg.ticks(9);
+  ASSERT_EQ(g.order.currentFrame(), 1);
+  rg.allowTrace("pending: cP");  // the landing's bonus, not built yet
+  for (int stage : {10, 11}) {
+    g.stage_n = 0;
+    ClipRef button = test::peek(g.stage_i, "stage_i.stages.st" + std::to_string(stage) + ".btn");
+    ASSERT_TRUE(rg.tap(button)) << stage;
+    EXPECT_EQ(g.stage_n, stage);
+    g.gotoAndPlay("go_i");
+    ASSERT_TRUE(rg.settle());
+  }
+}
+
 }  // namespace
 }  // namespace zuvo
