@@ -63,9 +63,9 @@ void definePanel(platform::Library& lib, const std::string& cls, bool withCoins)
     panel.child("legend" + std::to_string(i), legend, 1, 31, -72, lineY(lines, i));
   }
   // The shortage notice: a short flash over the panel, then rest.
-  clips::definePicture(lib, cls + "_no", {Look::Shape::Rect, 0xa02020, kPanelW, 24, "Not enough!"});
+  clips::definePicture(lib, cls + "_no", {Look::Shape::Rect, 0xa02020, kPanelW + 72, 24, "Not enough!"});
   panel.segment("no", 2, 30).at(29, sc::gotoAndStop(1));
-  panel.child("notice", cls + "_no", 2, 30, 0, -28);
+  panel.child("notice", cls + "_no", 2, 30, -72, panelH(lines) + 4);
   lib.define(panel.build());
 }
 
@@ -170,7 +170,16 @@ platform::Script waitFor(const std::string& orderBtn, const std::string& cancelB
   };
 }
 
-constexpr double kPanelX = 200, kPanelY = 70, kButtonsY = 236;
+constexpr double kPanelX = 200, kPanelY = 86, kButtonsY = 246;
+
+// The block's backdrop and title, beneath its panel.
+void placeBackdrop(platform::Library& lib, TimelineBuilder& tl, const std::string& title, int first, int last,
+                   double top) {
+  const std::string cls = "orderExcavator_986_title_" + std::to_string(first);
+  clips::definePicture(lib, cls, {Look::Shape::Rect, 0x2f4f7a, 190, 20, title});
+  tl.child("back", "orderExcavator_986_back", first, last, kPanelX - 82, top)
+      .child("title", cls, first, last, kPanelX - 72, top + 4);
+}
 
 void placeButtons(TimelineBuilder& tl, const std::string& orderBtn, const std::string& cancelBtn, int wait) {
   tl.child(orderBtn, "orderExcavator_986_order", wait, wait, kPanelX - 72, kButtonsY)
@@ -180,11 +189,12 @@ void placeButtons(TimelineBuilder& tl, const std::string& orderBtn, const std::s
 void defineScreen(platform::Library& lib) {
   definePanel(lib, "orderExcavator_986_t", false);
   definePanel(lib, "orderExcavator_986_robot_t", true);
+  clips::definePicture(lib, "orderExcavator_986_back", {Look::Shape::Rect, 0x151a26, 210, 236, ""});
   clips::definePicture(lib, "orderExcavator_986_order", {Look::Shape::Rect, 0x2f8f5a, 70, 26, "Order"});
   clips::definePicture(lib, "orderExcavator_986_cancel", {Look::Shape::Rect, 0x8f3a3a, 70, 26, "Cancel"});
   clips::definePicture(lib, "orderExcavator_986_close", {Look::Shape::Rect, 0x8f3a3a, 70, 26, "Close"});
   clips::definePicture(lib, "orderExcavator_986_notYet",
-                       {Look::Shape::Rect, 0x20283a, 280, 60, "The robot can be ordered once every area is cleared"});
+                       {Look::Shape::Rect, 0x20283a, 360, 60, "The robot can be ordered once every area is cleared"});
 
   TimelineBuilder tl("orderExcavator_986");
   tl.frames(kNotYetClosed);
@@ -212,6 +222,7 @@ void defineScreen(platform::Library& lib) {
         .at(kHouse, call(&GameRoot::se_play_house))
         .at(kGround, onMap("stage_i.rubble.r" + n, [](Clip& c) { c.gotoAndStop(2); }))
         .at(kCutIn, cutIn("r"));
+    placeBackdrop(lib, tl, "Clear area " + n, b, b + kClosed, kPanelY - 40);
     tl.child("t", "orderExcavator_986_t", b, b + kClosed, kPanelX, kPanelY);
     placeButtons(tl, orderBtn, cancelBtn, b + kWait);
   }
@@ -225,7 +236,8 @@ void defineScreen(platform::Library& lib) {
       .label("okRobot", kRobotOrdered)
       .frame(kRobotOrdered, sc::seq({call(&GameRoot::se_play_btn_rehome), call(&GameRoot::bgm_stop)}))
       .frame(kRobotCutIn, cutIn("robot"));
-  tl.child("t", "orderExcavator_986_robot_t", kRobot, kRobotClosed, kPanelX, kPanelY - 20);
+  placeBackdrop(lib, tl, "Build the robot", kRobot, kRobotClosed, kPanelY - 44);
+  tl.child("t", "orderExcavator_986_robot_t", kRobot, kRobotClosed, kPanelX, kPanelY - 18);
   placeButtons(tl, "btn13", "btnP13", kRobotWait);
 
   // The not-yet notice closes by itself, or sooner by its button.
@@ -238,7 +250,7 @@ void defineScreen(platform::Library& lib) {
              })
       .label("robotNonEnd", kNotYetEnd)
       .frame(kNotYetClosed, sc::gotoAndStop(1));
-  tl.child("notice", "orderExcavator_986_notYet", kNotYet, kNotYetClosed - 1, 100, 110);
+  tl.child("notice", "orderExcavator_986_notYet", kNotYet, kNotYetClosed - 1, 60, 110);
   tl.child("btnP14", "orderExcavator_986_close", kNotYetTap, kNotYetEnd - 1, 205, 180);
   lib.define(tl.build());
 }
