@@ -67,7 +67,7 @@ void defineExcavators(platform::Library& lib) {
 
 void defineRubble(platform::Library& lib) {
   clips::definePicture(lib, "rubble_pile", {Look::Shape::Rect, 0x7a5a3a, 36, 22, "Rubble"});
-  clips::definePicture(lib, "rubble_cleared", {Look::Shape::Frame, 0x90c070, 36, 22, ""});
+  clips::definePicture(lib, "rubble_cleared", {Look::Shape::Frame, 0x90c070, 36, 22, "Clear"});
   TimelineBuilder rubble("mapRubble");
   for (int k = 1; k <= kMapAreas; ++k) {
     TimelineBuilder pile(kRubble[k - 1]);
