@@ -9,6 +9,7 @@
 #include "core/clip_script.h"
 #include "core/save_store.h"
 #include "stages/map_figures.h"
+#include "town/town_hub.h"
 
 namespace zuvo {
 
@@ -41,8 +42,6 @@ constexpr std::uint32_t kShort = 0xFF0000, kPanelInk = 0xFFFFFF;
 constexpr double kPanelW = 120, kLineH = 13 * 1.15;
 double panelH(int lines) { return lines * kLineH + 16; }
 double lineY(int lines, int i) { return (panelH(lines) - kLineH * lines) / 2 + kLineH * i; }
-
-constexpr std::uint32_t kMaterialColours[3] = {0x8a6a3a, 0x7a8a9a, 0xc0a030};
 
 void definePanel(platform::Library& lib, const std::string& cls, bool withCoins) {
   struct Legend {
