@@ -33,6 +33,7 @@
 #include "stages/treasure_boxes_routines.h"
 #include "stages/weakness_chart_routines.h"
 #include "stages/world_map_routines.h"
+#include "stages/map_orders_routines.h"
 #include "battle/ability_growth_routines.h"
 #include "battle/attack_input_routines.h"
 #include "battle/battle_menu_routines.h"
@@ -68,6 +69,7 @@
 #include "growth/items_routines.h"
 #include "growth/meals_routines.h"
 #include "growth/food_shop_routines.h"
+#include "growth/mansion_routines.h"
 #include "store/ad_hooks_routines.h"
 #include "store/back_key_routines.h"
 #include "store/gem_refuel_routines.h"
@@ -99,6 +101,7 @@
   ZUVO_ROUTINES_TREASURE_BOXES(R, LATER)      \
   ZUVO_ROUTINES_WEAKNESS_CHART(R, LATER)      \
   ZUVO_ROUTINES_WORLD_MAP(R, LATER)           \
+  ZUVO_ROUTINES_MAP_ORDERS(R, LATER)          \
   ZUVO_ROUTINES_ABILITY_GROWTH(R, LATER)      \
   ZUVO_ROUTINES_ATTACK_INPUT(R, LATER)        \
   ZUVO_ROUTINES_BATTLE_MENU(R, LATER)         \
@@ -134,6 +137,7 @@
   ZUVO_ROUTINES_ITEMS(R, LATER)               \
   ZUVO_ROUTINES_MEALS(R, LATER)               \
   ZUVO_ROUTINES_FOOD_SHOP(R, LATER)           \
+  ZUVO_ROUTINES_MANSION(R, LATER)             \
   ZUVO_ROUTINES_AD_HOOKS(R, LATER)            \
   ZUVO_ROUTINES_BACK_KEY(R, LATER)            \
   ZUVO_ROUTINES_GEM_REFUEL(R, LATER)          \
