@@ -435,17 +435,17 @@ void defineSky(platform::Library& lib) {
   lib.define(tl.build());
 }
 
-// "on" 1 holds the exit, which plays this clip on to 2, where the factory is
-// left; "off" 3 holds nothing, so no one leaves mid-smash.
+// "on" holds the exit, which plays the town on from its stop; "off" holds
+// nothing, so no one leaves mid-smash.
 void defineFactoryButton(platform::Library& lib) {
+  lib.define(clips::buttonClip(lib, "factory_btn_fct_out", {Look::Shape::Rect, 0xa04040, 60, 26, "Exit"},
+                               withGame([](GameRoot& g) { g.stage_t.play(); }))
+                 .build());
   TimelineBuilder tl("factory_btn_fct");
-  tl.frames(3);
-  tl.segment("on", 1, 2).at(0, sc::stop()).at(1, [](Clip& self) {
-    self.stop();
-    if (Clip* town = self.parent()) town->play();
-  });
-  tl.segment("off", 3, 1).at(0, sc::stop());
-  tl.child("out", "mc_btn_out_1_596", 1, 1);
+  tl.frames(2);
+  tl.segment("on", 1, 1).at(0, sc::stop());
+  tl.segment("off", 2, 1).at(0, sc::stop());
+  tl.child("out", "factory_btn_fct_out", 1, 1);
   lib.define(tl.build());
 }
 
