@@ -118,21 +118,24 @@ constexpr double kBadgeBar = 14;
 
 void defineBadge(platform::Library& lib) {
   clips::definePicture(lib, "carRepair_343_bar", {Look::Shape::Bar, 0x60d060, kBadgeBar, 4, ""});
+  clips::definePicture(lib, "carRepair_343_frame", {Look::Shape::Rect, 0x101014, kBadgeBar + 2, 6, ""});
+  // Shown only for a wrecked car: how far its free repair has come.
   TimelineBuilder tl("carRepair_343");
-  tl.frames(10).look({Look::Shape::Rect, 0x303038, 22, 14, "", false});
+  tl.frames(10).look({Look::Shape::Rect, 0x303038, 50, 32, "Repair", false});
   tl.frame(1, withGame([](GameRoot& g, Clip& self) {
     g.resetCar();
     // Frame 2 for a whole car, 10 for a wrecked one; a level of no frame shows the wreck.
     self.gotoAndStop(g.carLv >= 0 && g.carLv <= kWhole ? 10 - g.carLv : 10);
   }));
-  for (int f = 2; f < 10; ++f) tl.frame(f, sc::stop());
+  for (int f = 2; f < 10; ++f) tl.frame(f, sc::seq({sc::stop(), clips::show(false)}));
   tl.frame(10, withGame([](GameRoot& g, Clip& self) {
     self.stop();
+    self.visible = true;
     // With no defeats needed the bar is empty at none and full with any.
     const double done = g.carReMax > 0 ? static_cast<double>(g.carReNum) / g.carReMax : g.carReNum > 0 ? 1 : 0;
     if (platform::ClipRef bar = self.child("wbar")) bar->width = std::clamp(done, 0.0, 1.0) * kBadgeBar;
   }));
-  tl.child("wbar", "carRepair_343_bar", 10, 10, 4, 5);
+  tl.child("frame", "carRepair_343_frame", 10, 10, 17, 24).child("wbar", "carRepair_343_bar", 10, 10, 18, 25);
   lib.define(tl.build());
 }
 
@@ -141,7 +144,7 @@ void defineBadge(platform::Library& lib) {
 constexpr int kHintLoop = 26, kHintBounce = 32, kHintEnd = 56;
 
 void defineHint(platform::Library& lib) {
-  clips::definePicture(lib, "fukidashi_tu2_425_text", {Look::Shape::Rect, 0xfff4d0, 70, 18, "Car wrecked!"});
+  clips::definePicture(lib, "fukidashi_tu2_425_text", {Look::Shape::Rect, 0xfff4d0, 90, 18, "Car wrecked!"});
   TimelineBuilder tl("fukidashi_tu2_425");
   tl.frames(kHintEnd);
   tl.frame(1, withGame([](GameRoot& g, Clip& self) {

@@ -58,7 +58,7 @@ const char* const kZoneClasses[kZones] = {
 // Where zone k stands on the smash clip: two rows of five over the car.
 constexpr double kZoneW = 50, kZoneH = 54;
 double zoneX(int k) { return 110 + ((k - 1) % 5) * 52; }
-double zoneY(int k) { return 70 + ((k - 1) / 5) * 60; }
+double zoneY(int k) { return 84 + ((k - 1) / 5) * 58; }
 
 Script toSky(const char* label) {
   return withGame([label](GameRoot& g) { g.stage_t.child("sky").gotoAndPlay(label); });
@@ -143,7 +143,7 @@ void defineSmashClip(platform::Library& lib) {
   tl.child("fig", "car_smash_hero", 1, kRepairEnd, 40, 150);
   tl.child("car", "car_body_725", 1, kRepairEnd, 160, 64);
   tl.child("wreck", "car_smash_wreck", kClear2, kClear2End, 160, 80);
-  tl.child("prompt", "car_smash_prompt", kFever, kLastStrikeFrame, 110, 204);
+  tl.child("prompt", "car_smash_prompt", kFever, kLastStrikeFrame, 110, 212);
   // Over the fever frame and every strike, so a strike keeps them live.
   for (int k = 1; k <= kZones; ++k) {
     tl.child("z" + std::to_string(k), kZoneClasses[k - 1], kFever, kLastStrikeFrame, zoneX(k), zoneY(k));
@@ -251,6 +251,10 @@ void defineBoard(platform::Library& lib) {
   // beside their names drawn on the board.
   TimelineBuilder r("carRankingMC_722_r");
   r.look({Look::Shape::None, 0xffffff, 40, 80, ""});
+  // Drawn with 0 in every line until the game writes them.
+  r.frame(1, [](Clip& self) {
+    for (const char* field : {"r0", "r1", "r2", "r3"}) self.text(field).text = "0";
+  });
   r.child("iconR1", "carRankingMC_722_icon", 1, 1, 42, 26).child("iconR2", "carRankingMC_722_icon", 1, 1, 42, 41);
   r.child("iconR3", "carRankingMC_722_icon", 1, 1, 42, 56);
   lib.define(r.build());

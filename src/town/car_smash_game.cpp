@@ -78,7 +78,13 @@ void GameRoot::set_bar_all() {
   }
   const int current = 9 - carLv;
   for (int k = 1; k <= kSegments; ++k) setCarSegment(*this, k, k < current ? 0 : k == current ? carHpLeft(*this) : 1);
-  if (carLv != kWhole || n_chp != m_chp) body.gotoAndStop("s" + std::to_string(carLv));
+  // The untouched car rests on the body's first frame, also when a repair
+  // finds the body on the wreck it showed as the factory opened.
+  if (carLv == kWhole && n_chp == m_chp) {
+    body.gotoAndStop(1);
+  } else {
+    body.gotoAndStop("s" + std::to_string(carLv));
+  }
 }
 
 void GameRoot::inCarBar() {

@@ -215,8 +215,8 @@ void defineContainer(platform::Library& lib) {
   tl.child("ct_l", "shop_carpenterMC_labo_441", 1, kFrames);
   tl.child("fuki", "fukidashi_gf_508", 1, kFrames);
   // By the factory while the town rests: how far the free repair has come, and the wreck's hint.
-  tl.child("carRepair", "carRepair_343", kSt, kSt2, 330, 146);
-  tl.child("tu2", "fukidashi_tu2_425", kSt, kSt2, 264, 122);
+  tl.child("carRepair", "carRepair_343", kSt, kSt2, 274, 200);
+  tl.child("tu2", "fukidashi_tu2_425", kSt, kSt2, 262, 144);
 
   for (const Place& p : places()) addPlace(tl, p);
 

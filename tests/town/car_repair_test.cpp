@@ -88,6 +88,13 @@ TEST(CarRepair, TheOfferStandsAgainOnTheNextVisitAndNeverWithoutTheGemShop) {
     f.enter();
     EXPECT_EQ(f.label("hero.car.car"), "s0");
     EXPECT_EQ(window(f), gemShop == 2 ? "end2" : "") << gemShop;
+    if (gemShop == 2) {
+      // Repaired from there, the body leaves the wreck for the untouched car.
+      f.g.coin = 30;
+      ASSERT_TRUE(f.rg.tap(f.find("hero.car.recar.reCar2.btn2")));
+      while (f.label("hero.car") != "stay_1") f.rg.stage.tick();
+      EXPECT_EQ(f.find("hero.car.car").currentFrame(), 1);
+    }
   }
 }
 
