@@ -28,12 +28,15 @@ constexpr int kWhole = 8;
 constexpr int kGemOpen = 2, kGemRest = 38, kGemRepair = 39, kGemDone = 52;
 constexpr int kCoinOpen = 53, kCoinRest = 89, kCoinRepair = 90, kCoinDone = 103;
 
+// A stored level outside the car's levels shows and repairs as a wreck.
+bool whole(const GameRoot& g) { return g.carLv >= 1 && g.carLv <= kWhole; }
+
 enum class Offer { None, Gems, Coins };
 
 Offer offer(const GameRoot& g) {
   if (g.j_shopL != 2) return Offer::None;
   if (!g.CheckReCarFast) return Offer::Coins;
-  if (g.carLv == 0 && !g.CheckReCar) return Offer::Gems;
+  if (!whole(g) && !g.CheckReCar) return Offer::Gems;
   return Offer::None;
 }
 
@@ -212,7 +215,7 @@ void GameRoot::reCarEndIn() {
 
 // A whole car takes no repair: a second tap would pay twice.
 void GameRoot::reCar() {
-  if (carLv != 0) return;
+  if (whole(*this)) return;
   if (jem < wjem) {
     noJem();
     return;
@@ -226,7 +229,7 @@ void GameRoot::reCar() {
 }
 
 void GameRoot::reCarFast() {
-  if (carLv != 0) return;
+  if (whole(*this)) return;
   if (coin < wcoin) {
     noMoney();
     return;

@@ -98,6 +98,18 @@ TEST(CarRepair, TheOfferStandsAgainOnTheNextVisitAndNeverWithoutTheGemShop) {
   }
 }
 
+// A stored level the car has not is a wreck the window can repair.
+TEST(CarRepair, ACarLevelOutOfRangeShowsAndRepairsAsAWreck) {
+  for (std::int32_t level : {9, -4}) {
+    Factory f(test::seeded({{"s_carLv", level}, {"s_j_shopL", std::int32_t{2}}, {"s_coin", std::int32_t{30}}}));
+    EXPECT_EQ(f.label("hero.car"), "clear2") << level;
+    EXPECT_EQ(window(f), "end2") << level;
+    ASSERT_TRUE(f.rg.tap(f.find("hero.car.recar.reCar2.btn2")));
+    EXPECT_EQ(f.rg.disk("s_carLv"), StoreValue(std::int32_t{8})) << level;
+    EXPECT_EQ(f.g.coin, 0) << level;
+  }
+}
+
 TEST(CarRepair, OnlyDefeatsWhileWreckedCountAndTheBadgeShowsThem) {
   Factory f;
   defeatsThenBack(f, 30);  // the car is whole: these count for nothing
