@@ -264,6 +264,7 @@ void defineTown(platform::Library& lib) {
   defineFoodCounterClips(lib);
   defineCarSmashClips(lib);
   defineCarRepairClips(lib);
+  defineCutIns(lib);
 }
 
 // ---- The town's pictures ------------------------------------------------------------------------
