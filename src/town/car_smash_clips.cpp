@@ -410,16 +410,12 @@ constexpr int kSkyStart = 2, kSkyZones = 28, kSkyOff = 162, kSkyDown = 166, kSky
               kSkyFrames = 252;
 constexpr double kTimeW = 100;
 
-void multiTouch(Clip& self, bool on) {
-  if (GameRoot* g = clips::gameOf(self)) g->services().system.setMultiTouch(on);
-}
-
 void defineSky(platform::Library& lib) {
   clips::definePicture(lib, "factory_sky_time", {Look::Shape::Bar, 0x60a0e0, kTimeW, 6, ""});
   clips::definePicture(lib, "factory_sky_name", {Look::Shape::None, 0xffffff, 48, 8, "Time"});
   TimelineBuilder tl("factory_sky_718");
   tl.frames(kSkyFrames).frame(1, sc::stop());
-  tl.segment("st", kSkyStart, kSkyRe - kSkyStart).at(0, [](Clip& self) { multiTouch(self, true); });
+  tl.segment("st", kSkyStart, kSkyRe - kSkyStart).at(0, clips::multiTouch(true));
   // The time left of the strikes, from the zones' first frame to the last touch.
   for (int f = kSkyZones; f < kSkyOff; ++f) {
     const double left = static_cast<double>(kSkyOff - f) / (kSkyOff - kSkyZones);
@@ -427,10 +423,9 @@ void defineSky(platform::Library& lib) {
       if (ClipRef t = self.child("time")) t->width = left * kTimeW;
     });
   }
-  tl.frame(kSkyOff, [](Clip& self) {
-    multiTouch(self, false);
-    if (ClipRef t = self.child("time")) t->width = 0;
-  });
+  tl.frame(kSkyOff, sc::seq({clips::multiTouch(false), [](Clip& self) {
+                                if (ClipRef t = self.child("time")) t->width = 0;
+                              }}));
   tl.frame(kSkyDown, call(&GameRoot::carDown));
   tl.frame(kSkyRest, sc::seq({sc::stop(), call(&GameRoot::btnFactOn)}));
   tl.segment("re", kSkyRe, kSkyFrames - kSkyRe + 1).at(kSkyFrames - kSkyRe, sc::gotoAndStop(1));
