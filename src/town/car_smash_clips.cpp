@@ -8,6 +8,7 @@
 #include "core/clip_script.h"
 #include "platform/numbers.h"
 #include "town/car_smash_game.h"
+#include "town/town_hub.h"
 
 namespace zuvo {
 
@@ -316,7 +317,6 @@ constexpr PickUp kPickUps[] = {
     {"get_mt1", 1, 12, 21, false},   {"get_mt2", 2, 15, 24, false},   {"get_mt3", 3, 18, 27, false},
     {"get_mt1_2", 1, 18, 27, false}, {"get_mt2_2", 2, 21, 30, false}, {"get_mt3_2", 3, 24, 33, true},
 };
-constexpr std::uint32_t kMaterialColours[] = {0x8a6a3a, 0x7a8a9a, 0xc0a030};
 
 double& carGet(GameRoot& g, int material) {
   return material == 1 ? g.carGetMt1 : material == 2 ? g.carGetMt2 : g.carGetMt3;

@@ -1,7 +1,7 @@
 // Stand-ins for what the town holds before its own features come: the
-// upgrade carpenters, the balloon, the effect-volume figure with its sandbag,
-// and the excavator order panel. Each has the frames and labels the built
-// routines send it to, and nothing else.
+// upgrade carpenters, the balloon, and the effect-volume figure with its
+// sandbag. Each has the frames and labels the built routines send it to, and
+// nothing else.
 #include "core/clip_classes.h"
 #include "core/stand_in.h"
 #include "town/town_hub.h"
@@ -18,7 +18,6 @@ void defineTownStandIns(platform::Library& lib) {
       {.className = "town_se", .children = {{"hito", "town_se_hito"}}},
       {.className = "town_se_hito", .frames = 4, .children = {{"hito", "town_sandbag"}}},
       {.className = "town_sandbag", .frames = 2},
-      {.className = "orderExcavator_986"},
   });
 }
 
