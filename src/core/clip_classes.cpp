@@ -42,6 +42,8 @@ void defineClipClasses(platform::Library& lib) {
   defineSkillListStandIn(lib);
   defineCommandStrips(lib);
   defineDojo(lib);
+  defineItemReadouts(lib);
+  defineLaboratory(lib);
 }
 
 std::shared_ptr<GameRoot> makeGameRoot(platform::Stage& stage, platform::Services& services) {

@@ -13,5 +13,7 @@ void defineBattleMenu(platform::Library& lib);       // battle: menu faces and b
 void defineSkillListStandIn(platform::Library& lib);  // skills: s1
 void defineCommandStrips(platform::Library& lib);    // skills: stroke icons, fixed and list strips, tier icons
 void defineDojo(platform::Library& lib);             // skills: the dojo interior, its scrolls and hero
+void defineItemReadouts(platform::Library& lib);     // growth: the equipped item's icon, points bar and stars
+void defineLaboratory(platform::Library& lib);       // growth: the laboratory room, its machines and hero
 
 }  // namespace zuvo

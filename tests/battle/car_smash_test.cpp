@@ -91,13 +91,14 @@ TEST(CarSmash, TimeUpLeavesTheCarWreckedWhateverWasLeft) {
   struct Case {
     std::int32_t carLv;
     double n_chp;
-    bool recount;  // setReCarMax and n_chp back to 0
+    bool recount;  // carReMax worked out again and n_chp back to 0
   };
   const Case cases[] = {{5, 17, true}, {8, 10, true}, {1, 0, true}, {0, -24, false}};
   for (const Case& c : cases) {
     Factory f;
     f.root->carLv = c.carLv;
     f.root->n_chp = c.n_chp;
+    f.root->carReMax = 3;
     f.forgetCalls();
     f.root->carDown();
     const std::string what = "level " + std::to_string(c.carLv);
@@ -105,9 +106,8 @@ TEST(CarSmash, TimeUpLeavesTheCarWreckedWhateverWasLeft) {
     EXPECT_EQ(f.root->carLv, 0) << what;
     EXPECT_EQ(f.disk("s_carLv"), StoreValue(std::int32_t{0})) << what;
     EXPECT_EQ(f.root->n_chp, c.recount ? 0 : c.n_chp) << what;
-    EXPECT_EQ(f.pendingCalls(), c.recount ? (std::vector<std::string>{"getMt_2", "setReCarMax"})
-                                   : (std::vector<std::string>{"getMt_2"}))
-        << what;
+    EXPECT_EQ(f.pendingCalls(), std::vector<std::string>{"getMt_2"}) << what;
+    EXPECT_EQ(f.root->carReMax, c.recount ? 25 : 3) << what;
     EXPECT_EQ(f.at("hero.car.car").currentFrameLabel(), "c_end") << what;
     EXPECT_FALSE(f.at("hero.car.car").playing()) << what;
     EXPECT_EQ(f.at("hero.car").currentFrameLabel(), "clear") << what;

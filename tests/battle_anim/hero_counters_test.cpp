@@ -12,7 +12,7 @@ using G = GameRoot;
 
 // A defeat runs the routines not built yet.
 void expectDefeat(test::HeroFight& f) {
-  for (const char* later : {"setItemP", "countCarReNum"}) f.expectTrace(std::string("pending: ") + later);
+  for (const char* later : {"countCarReNum"}) f.expectTrace(std::string("pending: ") + later);
 }
 
 // The ticks after the start at which the opponent's HP fell.

@@ -196,7 +196,7 @@ TEST(EnemyRecords, DefeatStepsCountAndSave) {
   r.dE2();
   r.dE3();
   // The town's other steps are not built yet: their calls are recorded.
-  for (const char* later : {"countCarReNum", "setItemP"}) EXPECT_TRUE(g.called(later)) << later;
+  EXPECT_TRUE(g.called("countCarReNum"));
   EXPECT_EQ(g.disk("s_fdCt"), platform::StoreValue(IntList{31, 31, 31}));  // one more defeat for each gem meal
   EXPECT_EQ(r.twP, 5);
   EXPECT_EQ(r.dogP, 8);
