@@ -166,7 +166,9 @@ void defineMachine(platform::Library& lib, const Product& p) {
   tl.child("btn3", "labo_btn3", kOpen, kOpen, 50, 102);
   const Product* row = &p;
   tl.frame(1, clips::withGame([row](GameRoot& g, Clip& self) {
-    self.child("lp")->text("price").text = std::to_string(row->price);
+    platform::TextField& price = self.child("lp")->text("price");
+    price.text = std::to_string(row->price);
+    price.color = 0x302010;
     const bool shut = owned(g, *row);
     self.child("shut")->visible = shut;
     if (shut) self.stop();
@@ -300,7 +302,7 @@ void defineHero(platform::Library& lib) {
 
 void defineRoom(platform::Library& lib) {
   TimelineBuilder tl("shop_labo");
-  tl.look({Look::Shape::Rect, 0x2a3a4a, 480, 280, "Laboratory"}).frames(kLevels);
+  tl.look({Look::Shape::Rect, 0x2a3a4a, 480, 280, ""}).frames(kLevels);
   for (int level = 1; level <= kLevels; ++level) tl.frame(level, sc::stop());
   for (const Product& p : kProducts) {
     tl.child("m" + std::to_string(slotOf(p)), p.machine, levelOf(p), levelOf(p), 12 + (slotOf(p) - 1) * 108, 20);
