@@ -136,15 +136,6 @@ constexpr double kMachineW = 100, kMachineH = 150;
 
 bool isSlot(double n, int slot) { return n == slot; }
 
-void attemptBuy(GameRoot& g, Clip& machine, const Product& p) {
-  if (g.coin >= static_cast<double>(p.price)) {
-    (g.*p.buy)();
-    machine.gotoAndPlay("buy");
-  } else {
-    g.noMoney();
-  }
-}
-
 void playParent(Clip& button) {
   if (Clip* m = button.parent()) m->play();
 }
@@ -190,7 +181,7 @@ void defineMachine(platform::Library& lib, const Product& p) {
     self.stop();
     clips::arm(self.child("btn2"), playParent);
     clips::arm(self.child("btn3"), clips::withGame([row](GameRoot& g, Clip& b) {
-      if (Clip* m = b.parent()) attemptBuy(g, *m, *row);
+      if (Clip* m = b.parent()) clips::buyOrNotice(g, *m, row->price, row->buy);
     }));
   });
   // A machine closed because another opened leaves the hero and the slot to the new one.

@@ -38,15 +38,6 @@ std::string wordOf(const SoldCommand& c) { return std::string(c.side == P ? "Pun
 // Frames: 1 rolled, 2..6 unrolling, 6 open, 7 "end" .. 11 rolled up, 12 "buy" .. 74 bought, 75 "have".
 constexpr int kOpen = 6, kEnd = 7, kRolled = 11, kBuy = 12, kBought = 74, kHave = 75;
 
-void attemptBuy(GameRoot& g, Clip& scroll, const SoldCommand& c) {
-  if (g.coin >= static_cast<double>(c.price)) {
-    (g.*c.buy)();
-    scroll.gotoAndPlay("buy");
-  } else {
-    g.noMoney();
-  }
-}
-
 void defineScroll(platform::Library& lib, const SoldCommand& c) {
   const std::string parts = std::string(c.scroll) + "_";
   clips::definePicture(lib, parts + "btn1", {Look::Shape::Rect, 0xd8c090, 70, 120, wordOf(c)});
@@ -85,7 +76,7 @@ void defineScroll(platform::Library& lib, const SoldCommand& c) {
       if (Clip* s = b.parent()) s->play();
     });
     clips::arm(self.child("btn3"), clips::withGame([row](GameRoot& g, Clip& b) {
-      if (Clip* s = b.parent()) attemptBuy(g, *s, *row);
+      if (Clip* s = b.parent()) clips::buyOrNotice(g, *s, row->price, row->buy);
     }));
   });
   tl.frame(kEnd, clips::withGame([row](GameRoot& g) {
