@@ -376,6 +376,9 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   bool settleRecord(const platform::Purchase& p);
   void deliverPending(int onlyPack);
   bool gemLedgerLoaded_ = false, gemLedgerUnsaved_ = false;
+  // Start-up has read the saved fields: gems credited before would be saved
+  // over the player's own and then read back in place of them.
+  bool savedFieldsLoaded_ = false;
 };
 
 // The root timeline (class "root", 399 frames): the start-up and scene

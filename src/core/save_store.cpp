@@ -300,6 +300,7 @@ void GameRoot::loadSavedFields() {
     saveStore_.load(*this, kKeys[i]);
   }
   fixFinalBossStage();
+  savedFieldsLoaded_ = true;
 }
 
 void GameRoot::loadHeroHp() {

@@ -2,6 +2,7 @@
 // the meal and drink buttons with the drinks' bought signs, the meals' effect
 // pop-ups and the food menu with the level badge and the experience bar.
 #include <string>
+#include <vector>
 
 #include "core/checked.h"
 #include "core/clip_classes.h"
@@ -29,11 +30,27 @@ Script blockerOff() {
 }
 
 // A buy button: frame 1 fills its texts, stops and arms `btn1`; the gem meals
-// add a sold-out frame 2, where nothing can be tapped.
-void defineBuyButton(platform::Library& lib, const std::string& cls, std::uint32_t color, bool soldOutFrame,
-                     Script fill, void (GameRoot::*buy)()) {
-  clips::definePicture(lib, cls + "_btn1", {Look::Shape::Rect, color, 62, 46, ""});
-  clips::definePicture(lib, cls + "_sold", {Look::Shape::Rect, 0x505050, 62, 46, "Sold out"});
+// add a sold-out frame 2, where nothing can be tapped. The button's own texts
+// hold the plain values; its picture `btn1` spells them out for the player.
+constexpr double kButtonW = 70, kButtonH = 60;
+
+void spellOut(Clip& button, const std::vector<std::string>& lines) {
+  Clip* picture = button.child("btn1").get();
+  if (!picture) return;
+  char field[] = "line0";
+  for (const std::string& line : lines) {
+    picture->text(field).text = line;
+    picture->text(field).color = 0x201008;
+    ++field[4];
+  }
+}
+
+void defineBuyButton(platform::Library& lib, const std::string& cls, Look look, bool soldOutFrame, Script fill,
+                     void (GameRoot::*buy)()) {
+  look.width = kButtonW;
+  look.height = kButtonH;
+  clips::definePicture(lib, cls + "_btn1", std::move(look));
+  clips::definePicture(lib, cls + "_sold", {Look::Shape::Rect, 0x505050, kButtonW, kButtonH, "Sold out"});
   TimelineBuilder tl(cls);
   tl.frames(soldOutFrame ? 2 : 1);
   tl.child("btn1", cls + "_btn1", 1, 1);
@@ -50,14 +67,19 @@ void defineMealButtons(platform::Library& lib) {
   for (std::size_t i = 0; i < growth::kMeals.size(); ++i) {
     const growth::Meal& m = growth::kMeals[i];
     const bool gems = m.restock >= 0;
-    Script fill = withGame([m](GameRoot& g, Clip& self) {
+    Script fill = withGame([m, gems](GameRoot& g, Clip& self) {
       const IntList& t = g.*m.table;
-      self.text("hp").text = "+" + std::to_string(at(t, 0, 0)) + "%";
-      self.text("ex").text = "+" + std::to_string(at(t, 1, 0));
-      self.text("price").text = std::to_string(at(t, 2, 0));
-      if (m.restock >= 0 && at(g.fdCt, m.restock, g.refoodP) < g.refoodP) self.gotoAndStop(2);
+      const std::string hp = "+" + std::to_string(at(t, 0, 0)) + "%", ex = "+" + std::to_string(at(t, 1, 0)),
+                        price = std::to_string(at(t, 2, 0));
+      self.text("hp").text = hp;
+      self.text("ex").text = ex;
+      self.text("price").text = price;
+      spellOut(self, {"HP " + hp, "EXP " + ex, price + (gems ? " gems" : " coins")});
+      if (gems && at(g.fdCt, m.restock, g.refoodP) < g.refoodP) self.gotoAndStop(2);
     });
-    defineBuyButton(lib, m.button, gems ? 0x7a4fb0 : 0xc08a3a, gems, std::move(fill), m.buy);
+    const std::string caption = "Meal " + std::to_string(i + 1);
+    defineBuyButton(lib, m.button, {Look::Shape::Rect, gems ? 0xb890e0U : 0xe0b070U, 0, 0, caption}, gems,
+                    std::move(fill), m.buy);
   }
 }
 
@@ -65,7 +87,7 @@ void defineMealButtons(platform::Library& lib) {
 // bought it takes the button's taps.
 void defineDrinks(platform::Library& lib) {
   TimelineBuilder cover("food_stamina_cover");
-  cover.look({Look::Shape::Rect, 0x505050, 62, 46, "Bought"});
+  cover.look({Look::Shape::Rect, 0x505050, kButtonW, kButtonH, "Bought"});
   cover.frame(1, [](Clip& self) {
     self.stop();
     clips::coverScreen(self);
@@ -74,9 +96,12 @@ void defineDrinks(platform::Library& lib) {
   for (std::size_t i = 0; i < growth::kDrinks.size(); ++i) {
     const growth::Drink& d = growth::kDrinks[i];
     Script fill = withGame([i](GameRoot& g, Clip& self) {
-      self.text("price").text = std::to_string(static_cast<long long>(at(g.StaminaPr, i, 0.0)));
+      const std::string price = std::to_string(static_cast<long long>(at(g.StaminaPr, i, 0.0)));
+      self.text("price").text = price;
+      spellOut(self, {"Stamina", "+1", price + " coins"});
     });
-    defineBuyButton(lib, d.button, 0x3a8ac0, false, std::move(fill), d.buy);
+    defineBuyButton(lib, d.button, {Look::Shape::Rect, 0x80c0e8, 0, 0, "Drink " + std::to_string(i + 1)}, false,
+                    std::move(fill), d.buy);
 
     TimelineBuilder sign(d.sign);
     sign.frames(15).child("cover", "food_stamina_cover", 2, 15);
@@ -113,7 +138,7 @@ void defineEffects(platform::Library& lib) {
 // them; the labels sit inside their bounds.
 void defineHero(platform::Library& lib) {
   TimelineBuilder tl("_hero_food0_543");
-  tl.frames(228).look({Look::Shape::Rect, 0xe0a070, 60, 80, "", true});
+  tl.frames(228).look({Look::Shape::Rect, 0xe0a070, 60, 80, "Hero", true});
   tl.label("hp0", 2).label("eat", 9).label("full", 40).label("full3", 69).label("full2", 94).label("stamina", 136);
   tl.frame(1, withGame([](GameRoot& g, Clip& self) {
     if (g.nhp_h <= 0) {
@@ -167,16 +192,18 @@ void defineInterior(platform::Library& lib) {
   TimelineBuilder tl("shop_food");
   tl.frames(kLevels).look({Look::Shape::Rect, 0x5a3a2a, 480, 270, ""});
   for (int f = 1; f <= kLevels; ++f) tl.frame(f, sc::stop());
-  tl.child("hito", "shop_food_hito", 1, kLevels, 20, 80);
-  tl.child("r", "shop_food_r", 1, kLevels, 100, 60);
+  // The meals four to a row beside the hero; the drink under the menu, clear
+  // of the exit in the corner.
+  tl.child("hito", "shop_food_hito", 1, kLevels, 20, 90);
+  tl.child("r", "shop_food_r", 1, kLevels, 100, 64);
   for (int n = 1; n <= kLevels; ++n) {
-    const double x = 100 + ((n - 1) % 6) * 64;
-    const double y = 150 + ((n - 1) / 6) * 52;
+    const double x = 100 + ((n - 1) % 4) * (kButtonW + 4);
+    const double y = 90 + ((n - 1) / 4) * (kButtonH + 2);
     tl.child("f" + std::to_string(n), growth::kMeals[n - 1].button, n, kLevels, x, y);
   }
   for (int k = 1; k <= static_cast<int>(growth::kDrinks.size()); ++k) {
-    tl.child("s", growth::kDrinks[k - 1].button, k + 1, k + 1, 100, 90);
-    tl.child("fs", growth::kDrinks[k - 1].sign, k + 1, k + 1, 100, 90);
+    tl.child("s", growth::kDrinks[k - 1].button, k + 1, k + 1, 400, 100);
+    tl.child("fs", growth::kDrinks[k - 1].sign, k + 1, k + 1, 400, 100);
   }
   lib.define(tl.build());
 }
@@ -191,7 +218,7 @@ void defineFoodMenu(platform::Library& lib) {
   lib.define(icon.build());
 
   TimelineBuilder face("fu_hero_levelMC_970");
-  face.frames(8).look({Look::Shape::Circle, 0xf0c080, 30, 30, "", true}).child("iconL", "fu_hero_iconL", 1, 8, 20, 20);
+  face.frames(8).look({Look::Shape::Circle, 0xf0c080, 30, 30, ""}).child("iconL", "fu_hero_iconL", 1, 8, 20, 20);
   for (int c = 0; c <= 6; ++c) {
     face.label("st" + std::to_string(c), c + 2).frame(c + 2, sc::stop());
   }
@@ -215,11 +242,13 @@ void defineFoodMenu(platform::Library& lib) {
   clips::definePicture(lib, "food_menu_fd_bar", {Look::Shape::Bar, 0x60c060, 10, 0, ""});
 
   TimelineBuilder panel("food_menu_fMenu");
-  panel.look({Look::Shape::Rect, 0x302018, 100, 70, "Level"});
+  panel.look({Look::Shape::Rect, 0x302018, 100, 70, ""});
+  clips::definePicture(lib, "food_menu_exp", {Look::Shape::None, 0, 24, 8, "EXP"});
   panel.child("lvbg", "food_menu_lvbg", 1, 1, 6, 24)
       .child("fd_bar", "food_menu_fd_bar", 1, 1, 84, 12)
       .child("hero", "fu_hero_levelMC_970", 1, 1, 44, 24)
-      .child("star", "food_menu_star", 1, 1, 60, 10);
+      .child("star", "food_menu_star", 1, 1, 60, 10)
+      .child("exp", "food_menu_exp", 1, 1, 77, 62);
   lib.define(panel.build());
 
   TimelineBuilder tl("food_menu_964");

@@ -31,7 +31,26 @@ ClipRef figure(const GameRoot& g) { return g.stage_t.find("shop.hero.hito"); }
 
 bool isSlot(double n, int slot) { return n == slot; }
 
-std::string wordOf(const SoldCommand& c) { return std::string(c.side == P ? "Punch " : "Kick ") + std::string(c.word); }
+std::string sideOf(const SoldCommand& c) { return c.side == P ? "Punch" : "Kick"; }
+std::string wordOf(const SoldCommand& c) { return sideOf(c) + " " + std::string(c.word); }
+
+// The command under the side's name on its own line: seven strokes do not
+// fit beside it on a rolled scroll.
+void writeCommand(Clip& self, const char* part, const SoldCommand& c, bool withSide) {
+  Clip* p = self.child(part).get();
+  if (!p) return;
+  const auto line = [p](const char* field, std::string text) {
+    platform::TextField& t = p->text(field);
+    t.text = std::move(text);
+    t.color = 0x302010;
+  };
+  if (withSide) line("side", sideOf(c));
+  line("word", std::string(c.word));
+}
+
+// The description opens under its scroll, but the last slot's would run
+// under the hero beside the shelf: it opens to the left.
+double descriptionX(const SoldCommand& c) { return c.slot == 4 ? -80 : 0; }
 
 // ---- The scroll: the same timeline for all 31, bound to its row ----------------------------------
 
@@ -40,13 +59,13 @@ constexpr int kOpen = 6, kEnd = 7, kRolled = 11, kBuy = 12, kBought = 74, kHave 
 
 void defineScroll(platform::Library& lib, const SoldCommand& c) {
   const std::string parts = std::string(c.scroll) + "_";
-  clips::definePicture(lib, parts + "btn1", {Look::Shape::Rect, 0xd8c090, 70, 120, wordOf(c)});
+  clips::definePicture(lib, parts + "btn1", {Look::Shape::Rect, 0xd8c090, 70, 120, sideOf(c)});
   TimelineBuilder tl(c.scroll);
   tl.frames(kHave);
   tl.label("end", kEnd).label("buy", kBuy).label("have", kHave);
   tl.child("btn1", parts + "btn1", 1, 1);
-  tl.child("mg", "d_makimono_mg", 1, kRolled, 0, 130).hidden(1, 1);
-  tl.child("com", kDescription, kOpen, kOpen, 0, 150);
+  tl.child("mg", "d_makimono_mg", 1, kRolled, 0, 130);
+  tl.child("com", kDescription, kOpen, kOpen, descriptionX(c), 150);
   tl.child("btn2", "d_makimono_btn2", kOpen, kOpen, 0, 0);
   tl.child("btn3", "d_makimono_btn3", kOpen, kOpen, 0, 100);
   tl.child("bought", "d_makimono_bought", kBuy, kBought, 0, 0);
@@ -58,6 +77,7 @@ void defineScroll(platform::Library& lib, const SoldCommand& c) {
       return;
     }
     self.stop();
+    writeCommand(self, "btn1", *row, false);
     platform::TextField& price = self.child("mg")->text("price");
     price.text = std::to_string(row->price);
     price.color = 0x302010;
@@ -98,7 +118,10 @@ void defineScroll(platform::Library& lib, const SoldCommand& c) {
     self.stop();
     figure(g).gotoAndPlay("buy");
   }));
-  tl.frame(kHave, sc::stop());
+  tl.frame(kHave, [row](Clip& self) {
+    self.stop();
+    writeCommand(self, "have", *row, true);
+  });
   lib.define(tl.build());
 }
 
@@ -109,7 +132,7 @@ void defineScrollParts(platform::Library& lib) {
   clips::definePicture(lib, "d_makimono_btn2", {Look::Shape::Rect, 0xb09060, 70, 90, "Roll up"});
   clips::definePicture(lib, "d_makimono_btn3", {Look::Shape::Rect, 0xc04030, 70, 26, "Buy"});
   clips::definePicture(lib, "d_makimono_bought", {Look::Shape::Rect, 0xe0c070, 70, 120, "Bought!"});
-  clips::definePicture(lib, "d_makimono_have", {Look::Shape::Rect, 0x808070, 70, 120, "Learned"});
+  clips::definePicture(lib, "d_makimono_have", {Look::Shape::Rect, 0xb0b098, 70, 120, "Learned"});
 }
 
 // ---- The description of the open scroll ----------------------------------------------------------
@@ -168,7 +191,9 @@ void defineHero(platform::Library& lib) {
 
 void defineInterior(platform::Library& lib) {
   TimelineBuilder tl(kInterior);
-  tl.look({Look::Shape::Rect, 0x3a2a4a, 480, 280, "Dojo"}).frames(kLevels);
+  // Named in a corner: the open scrolls' cards cover its middle.
+  tl.look({Look::Shape::Rect, 0x3a2a4a, 480, 280, ""}).frames(kLevels);
+  tl.child("title", "shop_dojo_title", 1, kLevels, 20, 240);
   for (int level = 1; level <= kLevels; ++level) tl.frame(level, sc::stop());
   for (const SoldCommand& c : kSoldCommands) {
     tl.child("m" + std::to_string(c.slot), c.scroll, c.level, c.level, 20 + (c.slot - 1) * 80, 10);
@@ -176,6 +201,7 @@ void defineInterior(platform::Library& lib) {
   tl.child("hero", kHero, 2, kLevels, 360, 60);
   tl.child("sp_panel_btn", "sp_panel_btn_646", 2, kLevels, 350, 200);
   lib.define(tl.build());
+  clips::definePicture(lib, "shop_dojo_title", {Look::Shape::None, 0, 80, 20, "Dojo"});
   // The special-move room it opens is not built yet.
   clips::definePicture(lib, "sp_panel_btn_646", {Look::Shape::Rect, 0x605080, 110, 30, "Specials"});
 }

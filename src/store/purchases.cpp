@@ -249,6 +249,8 @@ void GameRoot::purchases_updatedHandler(const PurchaseEventData& e) {
       case TransactionState::Purchasing:
       case TransactionState::Deferred: break;
       case TransactionState::Purchased:
+        // Before start-up has read the gems the record waits with the store, unfinished.
+        if (!savedFieldsLoaded_) break;
         // A record sent again, or delivered as pending already, adds nothing.
         if (creditRecord(p) > 0) {
           se_play_register();
@@ -284,6 +286,7 @@ void GameRoot::purchase_failedHandler(const PurchaseEventData& e) {
         service.finishPurchase(first);
         break;
       }
+      if (!savedFieldsLoaded_) break;
       // Paid for after all: its gems come before it is let go.
       if (creditRecord(first) > 0) buyCheck = true;
       getJem = 0;
@@ -362,7 +365,10 @@ void GameRoot::finishPendingPurchase() {
   deliverPending(0);
   ClipRef popup = townClip(*this, {"pj"});
   if (pendingShows.empty() || !popup) return;
-  // One delivery shown per town display; the gems are saved already.
+  // A visit shows the town's resting frame more than once: an amount on
+  // screen is never replaced, the next waits for a display after its tap.
+  // The gems are saved already.
+  if (popup->currentFrame() != 1) return;
   const std::int32_t amount = pendingShows.front();
   pendingShows.erase(pendingShows.begin());
   popup.gotoAndPlay(2);
@@ -370,6 +376,8 @@ void GameRoot::finishPendingPurchase() {
 }
 
 void GameRoot::deliverPending(int onlyPack) {
+  // A setup answered before start-up has read the gems: the next town display delivers.
+  if (!savedFieldsLoaded_) return;
   for (const Purchase& p : services().purchases.pendingPurchases()) {
     const int pack = packOf(p);
     if (onlyPack != 0 && pack != onlyPack) continue;

@@ -1,8 +1,8 @@
-// The cut-in scenes: not built yet. Each LATER routine records its call until its
-// feature defines it in town/cut_ins.cpp and marks it R.
+// The no-argument GameRoot routines defined in town/cut_ins.cpp.
 #pragma once
 
 // clang-format off
-#define ZUVO_ROUTINES_CUT_INS(R, LATER)                \
-  LATER(ssPlay) /* the cut-in at the label in ssn */
+#define ZUVO_ROUTINES_CUT_INS(R, LATER)                            \
+  /* The cut-in at the label in ssn, and the overlays over the root. */ \
+  R(add_ss) R(ssPlay) R(add_dvd1) R(add_dvd2) R(add_dvd3)
 // clang-format on

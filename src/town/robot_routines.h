@@ -3,6 +3,7 @@
 #pragma once
 
 // clang-format off
-#define ZUVO_ROUTINES_ROBOT(R, LATER)        \
-  LATER(robot0) /* the robot is used up */
+#define ZUVO_ROUTINES_ROBOT(R, LATER)                                     \
+  LATER(robot0)    /* the robot is used up */                             \
+  LATER(roboCheck) /* the map's robot figure shows the robot's level */
 // clang-format on

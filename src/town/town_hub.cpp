@@ -258,6 +258,7 @@ void defineTown(platform::Library& lib) {
   defineContainer(lib);
   defineMaterialMenu(lib);
   defineFoodCounterClips(lib);
+  defineCutIns(lib);
 }
 
 // ---- The town's pictures ------------------------------------------------------------------------

@@ -19,5 +19,7 @@ void defineTownStandIns(platform::Library& lib);
 // The material menu mtl, and the food shop's stamina pop-up staminaD.
 void defineMaterialMenu(platform::Library& lib);
 void defineFoodCounterClips(platform::Library& lib);
+// The cut-in player ss and the movie overlays dvd1..dvd3.
+void defineCutIns(platform::Library& lib);
 
 }  // namespace zuvo

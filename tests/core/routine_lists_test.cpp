@@ -83,7 +83,7 @@ TEST(RoutineLists, OnlyALaterRoutineIsAskedAfterItsCall) {
       },
       "btn_off is built: check what it does instead");
   World g{Start::Bare};
-  EXPECT_FALSE(g.called("ssPlay"));
+  EXPECT_FALSE(g.called("robot0"));
 }
 
 // The save routines' list and the key table name the same routines: a listed

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,46 @@ TEST_F(EventRouterTest, ClosingDeactivatesOnceThenEverythingStops) {
   away.exitRequested();
   EXPECT_EQ(log, V{"deactivate"}) << "a window closed while minimised was already deactivated";
   EXPECT_TRUE(away.closed());
+}
+
+// The store's purchase screen: the game is away under it and comes back
+// without an invoke, unless the window itself came back meanwhile.
+TEST_F(EventRouterTest, AStoreScreenCoversTheGameWhileItShows) {
+  router.started();
+  log.clear();
+  struct Row {
+    const char* what;
+    std::function<void()> steps;
+    V expected;
+  };
+  const std::vector<Row> rows = {
+      {"covered and uncovered", [&] { router.cover(true); router.cover(true); router.cover(false); },
+       V{"deactivate", "activate"}},
+      {"the window goes and comes back under the cover",
+       [&] {
+         router.cover(true);
+         router.handle(window(SDL_WINDOWEVENT_MINIMIZED));
+         router.handle(window(SDL_WINDOWEVENT_RESTORED));
+         router.cover(false);
+       },
+       (V{"deactivate", "activate", "invoke"})},
+      {"a cover over a minimised window",
+       [&] {
+         router.handle(window(SDL_WINDOWEVENT_MINIMIZED));
+         router.cover(true);
+         router.cover(false);
+         router.handle(window(SDL_WINDOWEVENT_RESTORED));
+       },
+       (V{"deactivate", "activate", "invoke"})},
+  };
+  for (const Row& row : rows) {
+    log.clear();
+    row.steps();
+    EXPECT_EQ(log, row.expected) << row.what;
+    EXPECT_TRUE(router.active()) << row.what;
+  }
+  router.cover(true);
+  EXPECT_FALSE(router.active());
 }
 
 }  // namespace

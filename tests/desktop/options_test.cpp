@@ -8,7 +8,7 @@ namespace {
 
 TEST(Options, AFullCommandLineIsRead) {
   auto p = parseOptions({"--store", "/tmp/s.db", "--lang", "zh-TW", "--fps", "30", "--screenshot", "o.png", "--frames",
-                         "120", "--script", "town.sim"});
+                         "120", "--script", "town.sim", "--net", "off"});
   ASSERT_TRUE(p.options) << p.error;
   EXPECT_EQ(p.options->store, "/tmp/s.db");
   EXPECT_EQ(p.options->language, "zh-TW");
@@ -16,11 +16,13 @@ TEST(Options, AFullCommandLineIsRead) {
   EXPECT_EQ(p.options->screenshot, "o.png");
   EXPECT_EQ(p.options->frames, 120);
   EXPECT_EQ(p.options->script, "town.sim");
+  EXPECT_FALSE(p.options->network);
 
   auto none = parseOptions({});
   ASSERT_TRUE(none.options);
   EXPECT_TRUE(none.options->store.empty());
   EXPECT_FALSE(none.options->fps);
+  EXPECT_TRUE(none.options->network);
   EXPECT_TRUE(parseOptions({"--help"}).options->help);
 }
 
@@ -45,6 +47,7 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
       {{"--store", ""}, "--store"},
       {{"--script", ""}, "--script"},
       {{"--fps", "20", "--fps", "30"}, "twice"},
+      {{"--net", "yes"}, "--net needs on or off"},
   };
   for (const auto& c : cases) {
     auto p = parseOptions(c.args);

@@ -110,12 +110,15 @@ TEST_F(Travel, TheLastTwoStagesCheckTheRobot) {
     EXPECT_EQ(played("se_btnon"), clicks + 1) << c.button;
     if (c.notice) {
       EXPECT_EQ(g.ssn, c.notice) << c.button;
-      EXPECT_TRUE(called("ssPlay")) << c.button;
+      Clip* notice = rg.last("ss");
+      ASSERT_TRUE(notice) << c.button;
+      EXPECT_EQ(notice->currentLabel(), c.notice) << c.button;
+      notice->removeFromParent();
       EXPECT_EQ(g.fuelNow, 5) << c.button;
       EXPECT_EQ(g.nowStage, 9) << c.button;
       EXPECT_EQ(g.currentFrame(), 370) << c.button;
     } else {
-      EXPECT_FALSE(called("ssPlay")) << c.button;
+      EXPECT_FALSE(rg.last("ss")) << c.button;
       EXPECT_EQ(g.nowStage, c.button);
       EXPECT_EQ(g.fuelNow, 4) << c.button;
       EXPECT_EQ(g.currentFrame(), 163) << c.button;  // "go_boss"

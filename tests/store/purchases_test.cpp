@@ -340,6 +340,64 @@ TEST(PendingPurchases, TwoPacksShowOneAtEachTownDisplay) {
   EXPECT_EQ(r.g->jem, 6100);
 }
 
+// A visit runs the town's resting frame twice (made, then the root's rest):
+// the second run keeps the amount on screen, and the next waits for its own display.
+TEST(PendingPurchases, AVisitShowsOneAmountAndKeepsIt) {
+  GameRun first;
+  first.open();
+  first.s->unsolicited(kId1);
+  first.s->unsolicited(kId3);
+  Device d = first.leave();
+  GameRun r(&d, false);
+  r.open();
+  r.g->gotoAndStop(kTownFirst);
+  EXPECT_EQ(r.popupText(), "+ 100");
+  r.w->ticks(4);
+  r.g->gotoAndStop(286);  // the root's rest sends the town to "st" again
+  EXPECT_EQ(r.popupText(), "+ 100");
+  r.w->ticks(10);
+  ASSERT_EQ(r.g->stage_t.child("pj").currentFrame(), 9);
+  ASSERT_TRUE(r.w->stage.tap(*r.g->stage_t.find("pj.btn").get()));
+  r.g->stage_t.gotoAndStop("st2");  // back from a place
+  EXPECT_EQ(r.popupText(), "+ 6000");
+  r.w->ticks(10);
+  ASSERT_TRUE(r.w->stage.tap(*r.g->stage_t.find("pj.btn").get()));
+  r.g->stage_t.gotoAndStop("st2");
+  EXPECT_EQ(r.g->stage_t.child("pj").currentFrame(), 1) << "nothing shown twice";
+  EXPECT_EQ(r.g->jem, 6100);
+}
+
+// A store that answers the setup at once answers before start-up has read the
+// saved gems: the pending pack waits for the town, and no gem is lost.
+TEST(PendingPurchases, ASetupAnsweredBeforeTheLoadsLosesNoGems) {
+  GameRun first;
+  first.open();
+  first.s->unsolicited(kId2);
+  Device d = first.leave();
+  d.save["s_jem"] = std::int32_t{100};
+  World w(test::Options(Start::Launch, [image = d.save](platform::MemoryStore& m) {
+    for (const auto& [k, v] : image) m.set(k, v);
+    test::seenOpening(m);
+    m.flush();
+  }));
+  SimulatedPurchases& s = w.si.purchases;
+  s.switches.supported = true;
+  ASSERT_TRUE(s.loadState(d.store));
+  for (int i = 0; i < 10; ++i) {
+    s.deliverAll();  // between every two frames, as the desktop's store
+    w.ticks(1);
+  }
+  ASSERT_TRUE(w.root->_isSetup);
+  ASSERT_TRUE(w.settle());
+  EXPECT_EQ(w.root->jem, 700);
+  const auto& image = w.si.memoryStore.flushedImage();
+  EXPECT_EQ(std::get<std::int32_t>(image.at("s_jem")), 700);
+  const platform::Clip* popup = w.root->stage_t.find("pj.pj").get();
+  ASSERT_TRUE(popup && popup->findText("jem"));
+  EXPECT_EQ(popup->findText("jem")->text, "+ 600");
+  EXPECT_TRUE(s.pendingPurchases().empty());
+}
+
 TEST(PendingPurchases, NoScreenHoldsBackACredit) {
   GameRun first;
   first.open();

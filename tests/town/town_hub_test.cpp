@@ -435,22 +435,6 @@ TEST(TownPictures, TheOneShotReturnSendsItsHolderToRest) {
 namespace zuvo {
 namespace {
 
-// Where a click lands on the screen: the sum of the clip's and its parents' places.
-std::pair<double, double> centre(const platform::Clip& c) {
-  double x = c.width / 2, y = c.height / 2;
-  for (const platform::Clip* at = &c; at; at = at->parent()) {
-    x += at->x;
-    y += at->y;
-  }
-  return {x, y};
-}
-
-bool clickReaches(World& rg, ClipRef button) {
-  if (!button) return false;
-  auto [x, y] = centre(*button.get());
-  return rg.stage.hitTest(x, y) == button.get();
-}
-
 // A player clicks what is drawn: nothing covers the town's buttons at rest,
 // nor a place's exit at its stop frame, nor the park's back button.
 TEST(TownClicks, EveryButtonIsReachedByAClickOnIt) {
@@ -458,21 +442,21 @@ TEST(TownClicks, EveryButtonIsReachedByAClickOnIt) {
   for (const char* path : {"bg.s_f.btn_s1.btn", "bg.s_d.btn_s2.btn", "bg.s_l.btn_s3.btn", "bg.btn_s4.btn",
                            "bg.s_j.btn_s5.btn", "bg.s_h.btn_house1.btn", "bg.s_m.btn_ap1.btn", "bg.btn_park.btn",
                            "bg.s_m.heri.btn", "taxi.taxi.btn"}) {
-    EXPECT_TRUE(clickReaches(t.rg, t.g.stage_t.find(path))) << path;
+    EXPECT_TRUE(t.rg.clickReaches(t.g.stage_t.find(path))) << path;
   }
   for (const PlaceCase& c : kPlaces) {
     t.tap(c.button);
     t.runToStop();
-    EXPECT_TRUE(clickReaches(t.rg, t.g.stage_t.find("out.btn"))) << c.button;
+    EXPECT_TRUE(t.rg.clickReaches(t.g.stage_t.find("out.btn"))) << c.button;
     t.tap("out.btn");
     t.runToStop();
   }
   t.tap("bg.btn_park.btn");
   t.runToStop();
-  EXPECT_TRUE(clickReaches(t.rg, t.g.stage_t.find("btn_park_back.btn")));
+  EXPECT_TRUE(t.rg.clickReaches(t.g.stage_t.find("btn_park_back.btn")));
   // While the blocker is on, a click reaches nothing of the town.
   t.g.stage_t.child("noweat").gotoAndStop("on");
-  EXPECT_FALSE(clickReaches(t.rg, t.g.stage_t.find("btn_park_back.btn")));
+  EXPECT_FALSE(t.rg.clickReaches(t.g.stage_t.find("btn_park_back.btn")));
 }
 
 }  // namespace

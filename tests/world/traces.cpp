@@ -69,6 +69,21 @@ platform::ClipRef peek(const platform::Clip& from, std::string_view dottedPath) 
   return found;
 }
 
+std::pair<double, double> middleOf(const platform::Clip& c) {
+  double x = c.width / 2, y = c.height / 2;
+  for (const platform::Clip* at = &c; at; at = at->parent()) {
+    x += at->x;
+    y += at->y;
+  }
+  return {x, y};
+}
+
+bool StageWorld::clickReaches(platform::ClipRef c) const {
+  if (!c) return false;
+  auto [x, y] = middleOf(*c.get());
+  return stage.hitTest(x, y) == c.get();
+}
+
 platform::ClipRef peek(const platform::ClipRef& from, std::string_view dottedPath) {
   const platform::Clip* c = from.get();
   return c ? peek(*c, dottedPath) : platform::ClipRef{};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -61,7 +62,13 @@ struct StageWorld {
   bool tap(platform::ClipRef c);
   void expectTrace(std::string text) { traces.expect(std::move(text)); }
   void allowTrace(std::string text) { traces.allow(std::move(text)); }
+  // A click in the middle of where the clip is drawn finds it: nothing drawn
+  // over it takes it first.
+  bool clickReaches(platform::ClipRef c) const;
 };
+
+// The middle of where a clip is drawn, on the stage: its and its parents' places.
+std::pair<double, double> middleOf(const platform::Clip& c);
 
 // A child or path looked up without a trace for a miss: for a test that
 // checks a clip is not there.

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/desktop/options.h"
+#include "app/desktop/store_panel.h"
+#include "app/desktop/test_store.h"
 #include "app/desktop/title.h"
 #include "app/sim/driver.h"
 #include "app/sim/sim_root.h"
@@ -80,12 +82,15 @@ int run(const Options& opts) {
   DesktopLifecycle lifecycle;
   StandInSystem system(SystemSettings{SDL_GetPlatform(), opts.language.empty() ? desktopLanguage() : opts.language,
                                       Window::kStageW, Window::kStageH});
-  ScriptedNetwork network(false, false);  // no reachability query on a desktop
+  // Only the answer is the player's choice: the test store needs no network.
+  ScriptedNetwork network(true, opts.network);
   DesktopLinks links;
   MixerSound sound;
-  SqliteStore store(opts.store.empty() ? SqliteStore::defaultPath() : std::filesystem::path(opts.store));
+  const std::filesystem::path savePath = opts.store.empty() ? SqliteStore::defaultPath() : std::filesystem::path(opts.store);
+  SqliteStore store(savePath);
   SDL_SetWindowTitle(window->sdl(), windowTitle(store).c_str());
-  UnsupportedPurchases purchases;
+  TestStore purchases(TestStore::besideSave(savePath));
+  StorePanel panel;
   Services services{clock, timers, random, lifecycle, system, network, links, sound, store, purchases};
 
   Library library;
@@ -100,6 +105,8 @@ int run(const Options& opts) {
   int frames = 0;
   auto frame = [&] {
     ++frames;
+    // The store's answers come between frames, as a phone's do.
+    purchases.betweenFrames(router);
     stage.tick();
     if (!invoked) {
       // The launch's invoke comes once the game's first frame has attached
@@ -110,8 +117,12 @@ int run(const Options& opts) {
   };
   auto pump = [&] {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) router.handle(e);
+    while (SDL_PollEvent(&e)) {
+      if (purchases.screen() && panel.handle(e, window->view(), purchases)) continue;
+      router.handle(e);
+    }
     if (lifecycle.exitRequests() > 0 || terminated) router.exitRequested();
+    purchases.betweenFrames(router);
   };
 
   if (script.is_open()) {
@@ -124,6 +135,7 @@ int run(const Options& opts) {
     rig.system = &system;
     rig.lifecycle = &lifecycle;
     rig.network = &network;
+    rig.purchases = &purchases.simulated();
     rig.frame = [&] {
       frame();
       timers.poll();
@@ -166,6 +178,7 @@ int run(const Options& opts) {
     timers.poll();
     if (due > 0 || now - lastDraw >= kIdleRedrawMs) {
       window->draw(stage);
+      if (purchases.screen()) panel.draw(window->sdlRenderer(), window->view(), "Product: " + *purchases.screen());
       window->present();
       lastDraw = now;
     }

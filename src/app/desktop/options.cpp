@@ -28,10 +28,14 @@ bool languageCode(const std::string& s) {
 }  // namespace
 
 std::string usage() {
-  return "usage: zuvo [--store PATH] [--lang CODE] [--fps N] [--script FILE] [--screenshot FILE --frames N] [--help]\n"
-         "  --store PATH       the save file (default: the user's data directory)\n"
+  return "usage: zuvo [--store PATH] [--lang CODE] [--fps N] [--net on|off] [--script FILE]\n"
+         "            [--screenshot FILE --frames N] [--help]\n"
+         "  --store PATH       the save file (default: the user's data directory); the test\n"
+         "                     store keeps what it sold in PATH.store-service beside it\n"
          "  --lang CODE        the device language the game sees, as \"en\" or \"zh-TW\"\n"
          "  --fps N            the frame rate at start, 1 to 240 (the game may change it)\n"
+         "  --net on|off       whether the game finds the network reachable (default on);\n"
+         "                     nothing goes over it: gem packs come from a test store\n"
          "  --script FILE      run a zuvo-sim script first (see zuvo-sim --help), then play on;\n"
          "                     the window has no clock, random, links or sounds commands\n"
          "  --screenshot FILE  run --frames N frames (after the script) without showing a window,\n"
@@ -49,7 +53,8 @@ Parsed parseOptions(const std::vector<std::string>& args) {
       o.help = true;
       continue;
     }
-    if (a != "--store" && a != "--lang" && a != "--fps" && a != "--screenshot" && a != "--frames" && a != "--script") {
+    if (a != "--store" && a != "--lang" && a != "--fps" && a != "--screenshot" && a != "--frames" && a != "--script" &&
+        a != "--net") {
       return {std::nullopt, "unknown option: " + a};
     }
     if (!seen.insert(a).second) return {std::nullopt, a + " given twice"};
@@ -67,6 +72,9 @@ Parsed parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--script") {
       if (v.empty()) return {std::nullopt, "--script needs a file name"};
       o.script = v;
+    } else if (a == "--net") {
+      if (v != "on" && v != "off") return {std::nullopt, "--net needs on or off, not \"" + v + "\""};
+      o.network = v == "on";
     } else if (a == "--screenshot") {
       if (v.empty()) return {std::nullopt, "--screenshot needs a file name"};
       o.screenshot = v;

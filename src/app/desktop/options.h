@@ -14,6 +14,7 @@ struct Options {
   std::string screenshot;
   int frames = 0;
   std::string script;  // a driver script run before the player takes over
+  bool network = true;  // what the reachability query answers
   bool help = false;
 };
 

@@ -13,14 +13,31 @@ void EventRouter::started() { lifecycle_.fireInvoke(); }
 void EventRouter::deactivate() {
   if (!active_) return;
   active_ = false;
-  lifecycle_.fireDeactivate();
+  if (!covered_) lifecycle_.fireDeactivate();
 }
 
 void EventRouter::activate() {
   if (active_) return;
   active_ = true;
+  if (covered_) {
+    invokeOwed_ = true;  // the window came back under the cover
+    return;
+  }
   lifecycle_.fireActivate();
   lifecycle_.fireInvoke();
+}
+
+void EventRouter::cover(bool on) {
+  if (covered_ == on || closed_) return;
+  covered_ = on;
+  if (!active_) return;
+  if (on) {
+    lifecycle_.fireDeactivate();
+    return;
+  }
+  lifecycle_.fireActivate();
+  if (invokeOwed_) lifecycle_.fireInvoke();
+  invokeOwed_ = false;
 }
 
 void EventRouter::close() {

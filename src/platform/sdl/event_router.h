@@ -23,8 +23,13 @@ class EventRouter {
   bool handle(const SDL_Event& e);
   // The game asked to exit: leaves as closing the window does.
   void exitRequested();
+  // A screen of the platform's over the game (the store's purchase screen):
+  // the game is away while it shows, and comes back without an invoke, as
+  // from a phone's store screen.
+  void cover(bool on);
 
-  bool active() const { return active_; }
+  // Whether the game runs: the window is up and nothing covers it.
+  bool active() const { return active_ && !covered_; }
   bool closed() const { return closed_; }
 
  private:
@@ -36,7 +41,9 @@ class EventRouter {
   StandInSystem& system_;
   RecordingLifecycle& lifecycle_;
   std::function<Viewport()> view_;
-  bool active_ = true;
+  bool active_ = true;  // the window, not minimised or hidden
+  bool covered_ = false;
+  bool invokeOwed_ = false;
   bool closed_ = false;
   bool mouseHeld_ = false;
 };

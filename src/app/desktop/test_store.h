@@ -1,0 +1,71 @@
+// The desktop's purchase service: the test store, as an "Android" one, with
+// a purchase screen of its own that the player answers with Buy or Decline.
+// No money is taken and nothing goes over the network. What it sold is kept
+// in a file beside the save, so a restart finds the records it left.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/stand_ins.h"
+
+namespace zuvo::platform::sdl {
+class EventRouter;
+}
+
+namespace zuvo::desktop {
+
+class TestStore : public platform::Purchases {
+ public:
+  enum class Answer { Buy, Decline };
+
+  // An empty path keeps the records in memory only. A file that holds no
+  // records of ours is moved aside to PATH.corrupt and the store starts empty.
+  explicit TestStore(std::filesystem::path stateFile);
+  ~TestStore() override;
+  TestStore(const TestStore&) = delete;
+  TestStore& operator=(const TestStore&) = delete;
+
+  // The file beside a save file.
+  static std::filesystem::path besideSave(const std::filesystem::path& save);
+
+  bool supported() const override { return true; }
+  std::string implementationName() const override { return "Android"; }
+  void attach(platform::PurchaseEvent ev, std::string_view handler, Handler fn) override;
+  void detach(platform::PurchaseEvent ev, std::string_view handler) override;
+  void setup(const std::string& publicKey) override;
+  void loadProducts(const std::vector<std::string>& productIds,
+                    const std::vector<std::string>& subscriptionIds) override;
+  // Opens the purchase screen; the store answers once the player has.
+  void makePurchase(const std::string& productId, int quantity) override;
+  void finishPurchase(const platform::Purchase& p) override;
+  void consumePurchase(const platform::Purchase& p) override;
+  std::vector<platform::Purchase> pendingPurchases() override;
+  bool supportsOwnedPurchases() const override { return true; }
+  void queryOwnedPurchases() override;
+
+  // The product the purchase screen offers, while it shows.
+  const std::optional<std::string>& screen() const { return screen_; }
+  // The player's answer: the screen closes and the store's answer to the
+  // purchase reaches the game at once, before the game comes back.
+  void answer(Answer a);
+  // Between two frames: the store's waiting answers reach the game, the game
+  // is away exactly while the purchase screen shows, and the records are kept.
+  void betweenFrames(platform::sdl::EventRouter& router);
+
+  // The store beneath, for the driver's store-service commands.
+  platform::SimulatedPurchases& simulated() { return store_; }
+
+ private:
+  void keep();
+
+  platform::SimulatedPurchases store_;
+  std::filesystem::path file_;
+  std::string kept_;
+  bool keepFailed_ = false;
+  std::optional<std::string> screen_;
+};
+
+}  // namespace zuvo::desktop
