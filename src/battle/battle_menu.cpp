@@ -117,7 +117,8 @@ constexpr char kGoSt2[] = "go_st2";
 }  // namespace
 
 void GameRoot::add_skill() {
-  stage().spawn("s1", *this, 80, 0);
+  platform::ClipRef list = stage().spawn("s1", *this, 80, 0);
+  if (list) list->setName("s1");
   AdBannerOn();
 }
 

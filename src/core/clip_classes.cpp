@@ -39,9 +39,11 @@ void defineClipClasses(platform::Library& lib) {
   defineAdClips(lib);
   definePurchaseClips(lib);
   defineBattleMenu(lib);
-  defineSkillListStandIn(lib);
+  defineExitButtons(lib);
   defineCommandStrips(lib);
+  defineSkillList(lib);
   defineDojo(lib);
+  defineSuperMoveRoom(lib);
   defineItemReadouts(lib);
   defineLaboratory(lib);
 }

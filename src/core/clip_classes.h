@@ -10,7 +10,9 @@ void defineStageRunClips(platform::Library& lib);    // stages: navi, ehp, next 
 void defineTown(platform::Library& lib);             // town: stage_t, mtl, staminaD; order still a stand-in
 void defineFoodShopClips(platform::Library& lib);    // growth: the food shop inside, its menu fm and effects
 void defineBattleMenu(platform::Library& lib);       // battle: menu faces and buttons, skill-list close buttons
-void defineSkillListStandIn(platform::Library& lib);  // skills: s1
+void defineSkillList(platform::Library& lib);         // skills: the fight's skill list s1
+void defineSuperMoveRoom(platform::Library& lib);     // skills: the dojo's back room sp and its button
+void defineExitButtons(platform::Library& lib);       // skills: mc_btn_out_1_596 and the other exits
 void defineCommandStrips(platform::Library& lib);    // skills: stroke icons, fixed and list strips, tier icons
 void defineDojo(platform::Library& lib);             // skills: the dojo interior, its scrolls and hero
 void defineItemReadouts(platform::Library& lib);     // growth: the equipped item's icon, points bar and stars

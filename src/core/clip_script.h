@@ -82,17 +82,6 @@ inline platform::TimelineBuilder buttonClip(platform::Library& lib, const std::s
   return tl;
 }
 
-// A shop's buy button: with the price in coins the purchase runs and the ware
-// plays its "buy" run; short of it only the shortage notice shows.
-inline void buyOrNotice(GameRoot& g, platform::Clip& ware, double price, void (GameRoot::*buy)()) {
-  if (g.coin >= price) {
-    (g.*buy)();
-    ware.gotoAndPlay("buy");
-  } else {
-    g.noMoney();
-  }
-}
-
 // Keeps every tap off what lies beneath the clip while it is shown.
 inline void coverScreen(platform::Clip& c) {
   c.setCover([](const platform::Clip&) { return true; });

@@ -231,6 +231,8 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   // ---- 20. Skills -----------------------------------------------------------------------------------------
   IntList allP, allK, allSPp, allSPk, abLv, abP, abUp;
   bool spPoss = false, skPoss = false;
+  // The super move whose scroll is unrolled in the back room, else 0; each room starts it at 0.
+  std::int32_t spNum = 0;
   TextList skU, skD, skSP;
   // The 32 command words: a row per family, a column per tier.
   static constexpr std::string_view sp0 = "pkpp", sp4 = "pkppp", sp8 = "pkpppp", sp12 = "pkppppp";

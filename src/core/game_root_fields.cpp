@@ -133,7 +133,7 @@ void registerShellFields(Reg& reg) {
   F(homeAbBox); F(homeAbCash); F(homeAbGy2); F(homeAbCar); F(homeAbGy1); F(homeAbCri);
 
   // 20. Skills.
-  F(allP); F(allK); F(allSPp); F(allSPk); F(abLv); F(abP); F(abUp); F(spPoss); F(skPoss);
+  F(allP); F(allK); F(allSPp); F(allSPk); F(abLv); F(abP); F(abUp); F(spPoss); F(skPoss); F(spNum);
   F(skU); F(skD); F(skSP);
 
   // 21. Purchases.

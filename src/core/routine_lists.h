@@ -59,6 +59,7 @@
 #include "town/town_hub_routines.h"
 #include "skills/coin_counters_routines.h"
 #include "skills/command_skills_routines.h"
+#include "skills/super_move_room_routines.h"
 #include "growth/bonus_totals_routines.h"
 #include "growth/family_powers_routines.h"
 #include "growth/items_routines.h"
@@ -122,6 +123,7 @@
   ZUVO_ROUTINES_TOWN_HUB(R, LATER)            \
   ZUVO_ROUTINES_COIN_COUNTERS(R, LATER)       \
   ZUVO_ROUTINES_COMMAND_SKILLS(R, LATER)      \
+  ZUVO_ROUTINES_SUPER_MOVE_ROOM(R, LATER)     \
   ZUVO_ROUTINES_BONUS_TOTALS(R, LATER)        \
   ZUVO_ROUTINES_FAMILY_POWERS(R, LATER)       \
   ZUVO_ROUTINES_ITEMS(R, LATER)               \

@@ -11,6 +11,7 @@
 #include "core/clip_script.h"
 #include "growth/bonus_totals.h"
 #include "growth/items.h"
+#include "skills/command_skills.h"
 
 namespace zuvo {
 
@@ -181,7 +182,8 @@ void defineMachine(platform::Library& lib, const Product& p) {
     self.stop();
     clips::arm(self.child("btn2"), playParent);
     clips::arm(self.child("btn3"), clips::withGame([row](GameRoot& g, Clip& b) {
-      if (Clip* m = b.parent()) clips::buyOrNotice(g, *m, row->price, row->buy);
+      Clip* m = b.parent();
+      if (m) skills::buyOrShort(g, *m, g.coin >= static_cast<double>(row->price), row->buy, &G::noMoney);
     }));
   });
   // A machine closed because another opened leaves the hero and the slot to the new one.

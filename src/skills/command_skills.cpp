@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/checked.h"
+#include "core/clip_script.h"
 #include "platform/numbers.h"
 
 namespace zuvo::skills {
@@ -22,6 +23,32 @@ const SoldCommand* soldCommand(Side s, int index) {
     if (c.side == s && c.index == index) return &c;
   }
   return nullptr;
+}
+
+void playHolder(platform::Clip& button) {
+  if (platform::Clip* holder = button.parent()) holder->play();
+}
+
+void restRolled(platform::Clip& scroll, bool isOwned, std::int64_t price) {
+  if (isOwned) {
+    scroll.gotoAndStop("have");
+    return;
+  }
+  scroll.stop();
+  platform::TextField& tag = scroll.child("mg")->text("price");
+  tag.text = std::to_string(price);
+  tag.color = 0x302010;
+  clips::arm(scroll.child("btn1"), &playHolder);
+}
+
+void buyOrShort(GameRoot& g, platform::Clip& scroll, bool enough, void (GameRoot::*buy)(),
+                void (GameRoot::*shortage)()) {
+  if (enough) {
+    (g.*buy)();
+    scroll.gotoAndPlay("buy");
+  } else {
+    (g.*shortage)();
+  }
 }
 
 namespace {

@@ -94,4 +94,15 @@ inline const std::array<SoldCommand, 31> kSoldCommands{{
 // The row of a side's command, or null for the one given free.
 const SoldCommand* soldCommand(Side s, int index);
 
+// The taps a scroll's buttons share, in the dojo and in its back room.
+// Plays on the scroll (the clip) that holds the tapped button.
+void playHolder(platform::Clip& button);
+// A scroll's first frame: an owned one rests at "have"; any other stops
+// rolled, its tag `mg` showing the price, and its `btn1` unrolls it.
+void restRolled(platform::Clip& scroll, bool owned, std::int64_t price);
+// With enough of the currency, the purchase and the scroll's purchase from
+// "buy"; otherwise only the shortage notice.
+void buyOrShort(GameRoot& g, platform::Clip& scroll, bool enough, void (GameRoot::*buy)(),
+                void (GameRoot::*shortage)());
+
 }  // namespace zuvo::skills

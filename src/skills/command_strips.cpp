@@ -60,26 +60,6 @@ void defineFixedStrips(platform::Library& lib) {
 
 // ---- The skill list's family strips and tier icons ----------------------------------------------
 
-struct Family {
-  const char* strip;
-  const char* icon;
-  Side side;
-  int family;
-};
-
-// clang-format off
-const Family kFamilies[] = {
-    {"skillbtn_mc0_1176", "sk_icon_sp1_1177", P, 1},
-    {"skillbtn_mc1_1167", "sk_icon_sk1_1169", K, 1},
-    {"skillbtn_mc2_1178", "sk_icon_sp2_1179", P, 2},
-    {"skillbtn_mc3_1170", "sk_icon_sk2_1171", K, 2},
-    {"skillbtn_mc4_1180", "sk_icon_sp3_1181", P, 3},
-    {"skillbtn_mc5_1172", "sk_icon_sk3_1173", K, 3},
-    {"skillbtn_mc6_1182", "sk_icon_sp4_1183", P, 4},
-    {"skillbtn_mc7_1174", "sk_icon_sk4_1175", K, 4},
-};
-// clang-format on
-
 // The highest learned tier of a family, testing 4 down to 1; 0 for none.
 int highestTier(const GameRoot& g, Side s, int family) {
   for (int tier = 4; tier >= 1; --tier) {

@@ -72,18 +72,9 @@ void defineScroll(platform::Library& lib, const SoldCommand& c) {
   tl.child("have", "d_makimono_have", kHave, kHave, 0, 0);
   const SoldCommand* row = &c;
   tl.frame(1, clips::withGame([row](GameRoot& g, Clip& self) {
-    if (owned(g, row->side, row->index)) {
-      self.gotoAndStop("have");
-      return;
-    }
-    self.stop();
-    writeCommand(self, "btn1", *row, false);
-    platform::TextField& price = self.child("mg")->text("price");
-    price.text = std::to_string(row->price);
-    price.color = 0x302010;
-    clips::arm(self.child("btn1"), [](Clip& b) {
-      if (Clip* s = b.parent()) s->play();
-    });
+    const bool isOwned = owned(g, row->side, row->index);
+    restRolled(self, isOwned, row->price);
+    if (!isOwned) writeCommand(self, "btn1", *row, false);
   }));
   tl.frame(2, clips::withGame([row](GameRoot& g) {
     g.se_play_paper2();
@@ -92,11 +83,10 @@ void defineScroll(platform::Library& lib, const SoldCommand& c) {
   }));
   tl.frame(kOpen, [row](Clip& self) {
     self.stop();
-    clips::arm(self.child("btn2"), [](Clip& b) {
-      if (Clip* s = b.parent()) s->play();
-    });
+    clips::arm(self.child("btn2"), &playHolder);
     clips::arm(self.child("btn3"), clips::withGame([row](GameRoot& g, Clip& b) {
-      if (Clip* s = b.parent()) clips::buyOrNotice(g, *s, row->price, row->buy);
+      Clip* s = b.parent();
+      if (s) buyOrShort(g, *s, g.coin >= static_cast<double>(row->price), row->buy, &GameRoot::noMoney);
     }));
   });
   tl.frame(kEnd, clips::withGame([row](GameRoot& g) {
@@ -202,8 +192,6 @@ void defineInterior(platform::Library& lib) {
   tl.child("sp_panel_btn", "sp_panel_btn_646", 2, kLevels, 350, 200);
   lib.define(tl.build());
   clips::definePicture(lib, "shop_dojo_title", {Look::Shape::None, 0, 80, 20, "Dojo"});
-  // The special-move room it opens is not built yet.
-  clips::definePicture(lib, "sp_panel_btn_646", {Look::Shape::Rect, 0x605080, 110, 30, "Specials"});
 }
 
 }  // namespace

@@ -65,14 +65,6 @@ void definePlaceButtons(platform::Library& lib) {
                                  g.stage_t.gotoAndPlay("park2");
                                }))
                  .build());
-
-  // A place's exit plays on the clip that holds it, from its stop frame.
-  lib.define(clips::buttonClip(lib, "mc_btn_out_1_596", {Look::Shape::Rect, 0xa04040, 60, 26, "Exit"},
-                               [](Clip& btn) {
-                                 Clip* exit = btn.parent();
-                                 if (exit && exit->parent()) exit->parent()->play();
-                               })
-                 .build());
 }
 
 // ---- The building pictures -----------------------------------------------------------------

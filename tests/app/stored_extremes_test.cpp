@@ -86,10 +86,10 @@ const char* const kFightRoutines[] = {
     // Defeats and their record, boxes.
     "dE1", "dE2", "dE3", "StartDown", "down_e_Num", "downRank", "add_b1", "medicine1",
     // The menu, the scouter, the car, the rooms.
-    "add_skill", "add_scouter", "setCarHp", "dmgCar", "carDown", "resetCar", "charaSwitch",
+    "add_skill", "add_scouter", "setCarHp", "dmgCar", "carDown", "resetCar", "charaSwitch", "add_sp_panel",
     // Sound steps, fuel, counters, the laboratory and the map.
     "nowSeVolumeSet", "nowBgmVolumeSet", "bgmFade0", "bgmTime", "fuelDwon", "fuelPlus", "fuelIcon", "fuelGem",
-    "setCion", "setJem", "wakuGj", "buy_laboProduct_18", "setMap",
+    "setCion", "setJem", "wakuGj", "buy_laboProduct_18", "buy_sp_3", "buy_sp_8", "setMap",
 };
 
 class StoredExtremes : public ::testing::TestWithParam<Row> {

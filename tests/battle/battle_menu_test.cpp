@@ -66,28 +66,31 @@ TEST(BattleMenuFaces, AnUnlockShowsTheNextTimeTheFaceAppears) {
   EXPECT_EQ(m.face("btn_fight_2_117"), "on");
 }
 
-TEST(BattleMenu, EveryTapOnTheSkillButtonOpensOneMoreListAndEachClosesByItsOwnButton) {
+TEST(BattleMenu, TheSkillButtonOpensOneListAtATimeAndEachPageClosesIt) {
   Menu m;
   m.root->btn_bt2 = 1;
   platform::Clip& face = m.put("btn_fight_2_117");
   m.tapMenu(face);
-  m.tapMenu(face);
+  // The open list holds every tap of the fight beneath it, the menu's too.
+  EXPECT_FALSE(m.stage.tap(*face.find("btn_menu.btn").get()));
   std::vector<platform::Clip*> lists = m.popups("s1");
-  ASSERT_EQ(lists.size(), 2u);
+  ASSERT_EQ(lists.size(), 1u);
   EXPECT_EQ(lists[0]->x, 80);
   EXPECT_EQ(lists[0]->y, 0);
   m.ticks(6);
   ASSERT_EQ(lists[0]->currentFrame(), 7);  // page 1 at rest
 
-  // The first list rolls up from page 1: "go_st" runs from frame 23 to its removal at 34.
+  // It rolls up from page 1: "go_st" runs from frame 23 to its removal at 34.
   ASSERT_TRUE(m.stage.tap(*lists[0]->find("btn_st.btn").get()));
   EXPECT_EQ(lists[0]->currentFrameLabel(), "go_st");
   m.ticks(10);
-  ASSERT_EQ(m.popups("s1").size(), 2u);
-  m.ticks(1);
   ASSERT_EQ(m.popups("s1").size(), 1u);
+  m.ticks(1);
+  ASSERT_TRUE(m.popups("s1").empty());
 
-  // The second from page 2: "go_st2" runs from frame 46 to its removal at 70.
+  // The next one from page 2: "go_st2" runs from frame 46 to its removal at 70.
+  m.tapMenu(face);
+  ASSERT_EQ(m.popups("s1").size(), 1u);
   platform::Clip* second = m.popups("s1")[0];
   second->gotoAndPlay("m2");
   m.ticks(14);
