@@ -208,7 +208,7 @@ void defineContainer(platform::Library& lib) {
   tl.child("hero", "fu_heroMc_350", 1, kFactoryScene - 1, 228, 250);
   tl.child("hero", "fu_heroMc_350", kFactorySceneEnd + 1, kFrames, 228, 250);
   tl.child("taxi", "taxiMC_359", 1, kFrames, 400, 270);
-  tl.child("ct", "town_ct", 1, kFrames);
+  tl.child("ct", "cMC_384", 1, kFrames);
   tl.child("ct_d", "shop_carpenterMC_dojo_461", 1, kFrames);
   tl.child("ct_f", "shop_carpenterMC_food_478", 1, kFrames);
   tl.child("ct_l", "shop_carpenterMC_labo_441", 1, kFrames);
@@ -254,6 +254,7 @@ bool townWaits(const GameRoot& g) {
 
 void defineTown(platform::Library& lib) {
   defineTownClips(lib);
+  defineCarpenterClips(lib);
   defineTownStandIns(lib);
   defineContainer(lib);
   defineMaterialMenu(lib);

@@ -1,5 +1,5 @@
 // Stand-ins for what the town holds before its own features come: the
-// carpenters and their signs, the balloon, the factory's smash scene with its
+// upgrade carpenters, the balloon, the factory's smash scene with its
 // gauge, sky and button, the effect-volume figure with its sandbag, and the
 // excavator order panel. Each has the
 // frames and labels the built routines send it to, and nothing else.
@@ -11,8 +11,6 @@ namespace zuvo {
 
 void defineTownStandIns(platform::Library& lib) {
   defineStandIns(lib, {
-      // The main carpenter shows frame p_car + 1.
-      {.className = "town_ct", .frames = 9},
       {.className = "shop_carpenterMC_dojo_461"},
       {.className = "shop_carpenterMC_food_478"},
       {.className = "shop_carpenterMC_labo_441"},
