@@ -1,7 +1,6 @@
 // Stand-ins for what the town holds before its own features come: the
-// upgrade carpenters, the balloon, the factory's smash scene with its
-// gauge, sky and button, the effect-volume figure with its sandbag, and the
-// excavator order panel. Each has the
+// upgrade carpenters, the balloon, the factory's smash scene with its gauge,
+// sky and button, and the effect-volume figure with its sandbag. Each has the
 // frames and labels the built routines send it to, and nothing else.
 #include "core/clip_classes.h"
 #include "core/stand_in.h"
@@ -23,7 +22,6 @@ void defineTownStandIns(platform::Library& lib) {
       {.className = "town_se", .children = {{"hito", "town_se_hito"}}},
       {.className = "town_se_hito", .frames = 4, .children = {{"hito", "town_sandbag"}}},
       {.className = "town_sandbag", .frames = 2},
-      {.className = "orderExcavator_986"},
   });
 }
 
