@@ -19,6 +19,12 @@ void defineTownStandIns(platform::Library& lib);
 // The material menu mtl, and the food shop's stamina pop-up staminaD.
 void defineMaterialMenu(platform::Library& lib);
 void defineFoodCounterClips(platform::Library& lib);
+// The balloon fuki with its talks and the townspeople; the dog; the mixer
+// in the balloon; the volume figures of the town picture.
+void defineBalloonClips(platform::Library& lib);
+void defineDogClips(platform::Library& lib);
+void defineMixerClips(platform::Library& lib);
+void defineVolumeFigures(platform::Library& lib);
 // The cut-in player ss and the movie overlays dvd1..dvd3.
 void defineCutIns(platform::Library& lib);
 
