@@ -35,12 +35,12 @@ struct Talk {
 // The material talk is "h3", the dog's find "h4", the gem refresh "h5".
 const std::vector<Talk>& talks() {
   static const std::vector<Talk> rows = {
-      {"h1", 2, 5, 8, &GameRoot::se_p, "Punch, kick, guard low: train at the dojo!"},
+      {"h1", 2, 5, 8, &GameRoot::se_p, "Train hard at the dojo!"},
       {"h2", 12, 15, 18, &GameRoot::se_p, "The factory fixes cars."},
-      {"h3", 24, 27, 35, &GameRoot::se_k, "Five of one material make one of the next."},
+      {"h3", 24, 27, 35, &GameRoot::se_k, "Mix five into one of the next."},
       {"h4", 38, 41, 44, &GameRoot::se_p, "Look what the dog found!"},
       {"h5", 49, 0, 54, nullptr, "Your gems, counted anew."},
-      {"h6", 59, 62, 65, &GameRoot::se_p, "Beat eight fighters and the dog wakes up."},
+      {"h6", 59, 62, 65, &GameRoot::se_p, "Eight wins wake the dog."},
       {nullptr, 67, 71, 76, &GameRoot::secat, "Meow."},
       {nullptr, 79, 82, 85, &GameRoot::se_p, "Nice weather for a fight."},
   };
@@ -68,11 +68,14 @@ Script opening(const Talk& t, bool materials) {
 Script closing() { return sc::seq({call(&GameRoot::heroIn), sc::gotoAndStop(kClosed)}); }
 
 void defineTalkPictures(platform::Library& lib) {
+  // The line reads along the top; the room beneath holds the mixer, the find or the car line.
   for (std::size_t i = 0; i < talks().size(); ++i) {
-    clips::definePicture(lib, "fuki_talk_" + std::to_string(i + 1),
-                         {Look::Shape::Rect, 0xfff8e8, kTalkW, kTalkH, talks()[i].text});
+    const std::string name = "fuki_talk_" + std::to_string(i + 1);
+    clips::definePicture(lib, name + "_line", {Look::Shape::None, 0x202020, kTalkW, 22, talks()[i].text});
+    TimelineBuilder talk(name);
+    talk.look({Look::Shape::Rect, 0x2e3548, kTalkW, kTalkH, ""}).child("line", name + "_line", 1, 1, 0, 2);
+    lib.define(talk.build());
   }
-  clips::definePicture(lib, "fuki_close", {Look::Shape::Rect, 0x3c6fb0, 44, 16, "Close"});
 
   // The dog's find: hidden until the dog brings it, then one of the three materials.
   TimelineBuilder find("fuki_mt");
@@ -111,24 +114,24 @@ void defineBalloon(platform::Library& lib) {
     const Talk& t = talks()[i];
     const bool materials = i == kMaterialTalk;
     if (t.label) tl.label(t.label, t.open);
+    tl.child("talk", "fuki_talk_" + std::to_string(i + 1), t.open, t.close, kTalkX, kTalkY);
     tl.frame(t.open, opening(t, materials));
     if (t.wait) {
       tl.frame(t.wait, sc::seq({flag(1), sc::stop()}));
-      tl.child("close", "mc_btn_fuki_close", t.wait, t.wait, kTalkX + kTalkW - 48, kTalkY + kTalkH - 20);
+      tl.child("close", "mc_btn_fuki_close", t.wait, t.wait, kTalkX + kTalkW - 48, kTalkY + kTalkH - 18);
     }
     tl.frame(t.close, closing());
-    tl.child("talk", "fuki_talk_" + std::to_string(i + 1), t.open, t.close, kTalkX, kTalkY);
   }
   const Talk& gem = talks()[kGemTalk];
   tl.frame(gem.open + 1, sc::seq({call(&GameRoot::setJem), call(&GameRoot::boundJem), call(&GameRoot::saveJem),
                                   call(&GameRoot::se_play_jem)}));
   const Talk& mat = talks()[kMaterialTalk];
   tl.frame(32, call(&GameRoot::materialMenuOut));
-  tl.child("mix", "mtChangeMt_515", mat.open, mat.close, kTalkX + 40, kTalkY + 24);
+  tl.child("mix", "mtChangeMt_515", mat.open, mat.close, kTalkX + 20, kTalkY + 30);
   const Talk& dog = talks()[kDogTalk];
-  tl.child("hito", "fuki_hito", dog.open, dog.close, kTalkX + 200, kTalkY + 8);
+  tl.child("hito", "fuki_hito", dog.open, dog.close, kTalkX + 110, kTalkY + 30);
   const Talk& car = talks()[kCarTalk];
-  tl.child("car", "car_serifu_512", car.open, car.close, kTalkX + 8, kTalkY + 40);
+  tl.child("car", "car_serifu_512", car.open, car.close, kTalkX + 8, kTalkY + 30);
   lib.define(tl.build());
 
   // The close button plays the balloon on from its wait frame.

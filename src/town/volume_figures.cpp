@@ -46,11 +46,11 @@ void defineSandbag(platform::Library& lib) {
   tl.look({Look::Shape::Rect, 0xb08850, 8, 16, ""}).frames(43);
   tl.frame(1, sc::stop());
   for (int f = 2; f < 43; ++f) {
-    const double swing = (f < 34 ? f - 2 : 43 - f) * 0.25;  // back, then the hit
+    const double swing = (f < 34 ? f - 2 : 43 - f) * 0.08;  // back, then the hit
     if (f == 34) continue;
-    tl.frame(f, [swing](Clip& self) { self.x = 26 + swing; });
+    tl.frame(f, [swing](Clip& self) { self.x = 23 + swing; });
   }
-  tl.frame(34, sc::seq({[](Clip& self) { self.x = 26; }, call(&GameRoot::se_play_1)}));
+  tl.frame(34, sc::seq({[](Clip& self) { self.x = 23; }, call(&GameRoot::se_play_1)}));
   tl.frame(43, sc::gotoAndPlay(2));
   lib.define(tl.build());
 }
@@ -63,7 +63,7 @@ void definePerson(platform::Library& lib, const Figure& f) {
     clips::definePicture(lib, pic, {Look::Shape::None, 0xffffff, 20, 12, kStepNames[k - 1]});
     tl.frame(k, sc::stop()).child("step", pic, k, k, 0, 28);
   }
-  if (f.sandbag) tl.child("hito", "se_sandbag_297", 1, kSteps, 26, 4);
+  if (f.sandbag) tl.child("hito", "se_sandbag_297", 1, kSteps, 23, 4);
   lib.define(tl.build());
 }
 
@@ -99,7 +99,7 @@ void defineFigure(platform::Library& lib, const Figure& f) {
     self.child(fig->panel).gotoAndStop(frameOf(g.*(fig->step)));
   }));
   tl.child("hito", std::string(f.className) + "_hito", 1, kFigureFrames, 0, 14);
-  tl.child(f.panel, std::string(f.className) + "_panel", 1, kFigureFrames, 34, 14);
+  tl.child(f.panel, std::string(f.className) + "_panel", 1, kFigureFrames, 36, 14);
   tl.child("title", title, 1, kFigureFrames, 0, 0);
   lib.define(tl.build());
 }
