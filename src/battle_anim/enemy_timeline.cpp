@@ -245,6 +245,7 @@ void attacks(Layout& at, const Variant& v) {
         .at(a.windUpAt, call(a.windUp))
         .at(a.spinAt, call(a.spin))
         .at(hit, call(a.hit))
+        .blow(hit)
         .at(hit + a.hitToExit, sc::gotoAndPlay("jump"));
     TimelineBuilder& counter = at.segment(std::string("cr_") + a.label, a.counterLength);
     if (a.counterSound) counter.at(a.counterSoundAt, call(a.counterSound));
@@ -255,7 +256,7 @@ void attacks(Layout& at, const Variant& v) {
 void specials(Layout& at, const Variant& v) {
   for (const SpecialRow& s : kSpecials) {
     TimelineBuilder& run = at.segment(s.label, kSpecialLength);
-    run.at(8, call(s.windUp)).at(s.hitAt, call(s.hit)).at(kSpecialLength - 1, stageTo("h_atk"));
+    run.at(8, call(s.windUp)).at(s.hitAt, call(s.hit)).blow(s.hitAt).at(kSpecialLength - 1, stageTo("h_atk"));
     if (v.specialCues) run.at(s.secondCueAt, call(&GameRoot::se_play_sp3_2));
     TimelineBuilder& counter = at.segment(std::string("cr_") + s.label, kSpecialCounterLength);
     if (v.specialCues) counter.at(0, call(&GameRoot::se_play_sp3_2));

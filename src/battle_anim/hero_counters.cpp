@@ -77,7 +77,7 @@ platform::Script opponentPlays(const char* run) {
 // A reflect: four hits of a thirtieth of the opponent's full HP, each with a sound.
 void reflect(HeroBuilder& b, const char* label, int first, int length) {
   b.segment(label, first, length).at(2, &G::se_play_counter);
-  for (int at : {7, 10, 13, 16}) b.at(at, &G::dmgb).at(at + 1, &G::se_play_8);
+  for (int at : {7, 10, 13, 16}) b.at(at, &G::dmgb).blow(at).at(at + 1, &G::se_play_8);
   b.at(length - 1, sc::gotoAndPlay("stay"));
 }
 
@@ -91,11 +91,15 @@ void addFinalBlowsAndCounters(HeroBuilder& b) {
         .at(f.dimAt, &G::setGy)
         .at(f.soundAt, &G::se_play_counter)
         .at(f.hitAt, f.blow)
+        .blow(f.hitAt)
         .at(f.length - 1, sc::stop());
   }
   for (const Throw& t : throws()) {
     b.segment(t.label, t.first, t.length);
-    for (const Cue& c : t.cues) b.at(c.at, c.routine);
+    for (const Cue& c : t.cues) {
+      b.at(c.at, c.routine);
+      if (c.routine == &G::dgp || c.routine == &G::dgk) b.blow(c.at);
+    }
     b.at(t.length - 1, sc::gotoAndPlay("stay"));
   }
   reflect(b, "RefP", 2845, 49);

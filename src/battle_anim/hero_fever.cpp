@@ -67,6 +67,7 @@ void feverAndStrikes(HeroBuilder& b, int s) {
     const std::string effect = "ef" + std::to_string(n + 1);
     b.segment(kStrikes[n].label, first + kStrikeLength * n, kStrikeLength)
         .at(0, kStrikes[n].hit)
+        .blow(0)
         .at(0, [effect](Clip& self) {
           if (platform::ClipRef e = self.child(effect)) e->gotoAndPlay("st");
         })

@@ -129,7 +129,7 @@ void addSkill(HeroBuilder& b, const Skill& s) {
   if (s.clearAt >= 0) b.at(s.clearAt, &G::colorReset);
   for (const Cue& c : s.reactions) b.at(c.at, c.routine);
   if (s.tint.routine) b.at(s.tint.at, s.tint.routine);
-  for (const Cue& c : s.hits) b.at(c.at, routine(c, kStrikeHits[f.row]));
+  for (const Cue& c : s.hits) b.at(c.at, routine(c, kStrikeHits[f.row])).blow(c.at);
   b.at(s.cst, &G::cst);
   if (s.clearsAtEnd) b.at(s.length - 1, &G::colorReset);
   b.at(s.length - 1, &G::atk_end);

@@ -82,7 +82,7 @@ void addStep(HeroBuilder& b, const Step& s) {
   write(b, s.early);
   if (s.coins) b.at(3, s.coins);
   b.at(3, &G::colorReset).at(3, s.reaction);
-  b.at(4, punch ? &G::dgp : &G::dgk);
+  b.at(4, punch ? &G::dgp : &G::dgk).blow(4);
   b.at(s.cst, &G::cst);
   write(b, s.middle);
   write(b, s.late);

@@ -63,7 +63,10 @@ const std::vector<Special>& specials() {
 void addSpecials(HeroBuilder& b) {
   for (const Special& s : specials()) {
     b.segment(s.label, s.first, s.length);
-    for (const Cue& c : s.cues) b.at(c.at, c.routine ? c.routine : s.hit);
+    for (const Cue& c : s.cues) {
+      b.at(c.at, c.routine ? c.routine : s.hit);
+      if (!c.routine) b.blow(c.at);
+    }
     b.at(s.length - 1, sc::stop());
   }
 }

@@ -43,6 +43,11 @@ HeroBuilder& HeroBuilder::at(int offset, Script action) {
 
 HeroBuilder& HeroBuilder::at(int offset, Routine routine) { return at(offset, call(routine)); }
 
+HeroBuilder& HeroBuilder::blow(int offset) {
+  tl_.blowOn(base_ + offset);
+  return *this;
+}
+
 HeroBuilder& HeroBuilder::child(std::string name, std::string className, int first, int last, double x, double y) {
   tl_.child(std::move(name), std::move(className), first, last, x, y);
   return *this;

@@ -27,6 +27,8 @@ class HeroBuilder {
   HeroBuilder& label(std::string name, int frame);
   HeroBuilder& at(int offset, platform::Script action);
   HeroBuilder& at(int offset, Routine routine);
+  // A blow lands at +offset (for the look; it runs nothing).
+  HeroBuilder& blow(int offset);
   HeroBuilder& child(std::string name, std::string className, int first, int last, double x, double y);
   HeroBuilder& frames(int count);
 

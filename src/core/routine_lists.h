@@ -53,6 +53,7 @@
 #include "battle_anim/stamina_bar_routines.h"
 #include "town/car_repair_routines.h"
 #include "town/car_smash_game_routines.h"
+#include "town/construction_routines.h"
 #include "town/cut_ins_routines.h"
 #include "town/dog_routines.h"
 #include "town/food_counters_routines.h"
@@ -118,6 +119,7 @@
   ZUVO_ROUTINES_STAMINA_BAR(R, LATER)         \
   ZUVO_ROUTINES_CAR_REPAIR(R, LATER)          \
   ZUVO_ROUTINES_CAR_SMASH_GAME(R, LATER)      \
+  ZUVO_ROUTINES_CONSTRUCTION(R, LATER)        \
   ZUVO_ROUTINES_CUT_INS(R, LATER)             \
   ZUVO_ROUTINES_DOG(R, LATER)                 \
   ZUVO_ROUTINES_FOOD_COUNTERS(R, LATER)       \

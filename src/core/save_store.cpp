@@ -206,6 +206,10 @@ void SaveStore::syncSharedLists(GameRoot& root) {
 }
 
 bool SaveStore::flush(GameRoot& root) {
+  if (holds_ > 0) {
+    held_ = true;
+    return true;
+  }
   try {
     syncSharedLists(root);
     store_.flush();
@@ -214,6 +218,12 @@ bool SaveStore::flush(GameRoot& root) {
     // A failed flush keeps the values in memory for the next one; the player is never told.
     return false;
   }
+}
+
+SaveStore::OneFlush::~OneFlush() {
+  if (--store_.holds_ > 0 || !store_.held_) return;
+  store_.held_ = false;
+  store_.flush(root_);
 }
 
 std::optional<StoreValue> SaveStore::stored(const std::string& key) const {

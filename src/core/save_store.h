@@ -42,12 +42,28 @@ class SaveStore {
 
   bool shared(const SaveKey& row) const;
 
+  // While one lives, the flushes of every save wait for its end and reach the
+  // device as one: the writes of one order are all there or none.
+  class OneFlush {
+   public:
+    OneFlush(SaveStore& store, GameRoot& root) : store_(store), root_(root) { ++store_.holds_; }
+    ~OneFlush();
+    OneFlush(const OneFlush&) = delete;
+    OneFlush& operator=(const OneFlush&) = delete;
+
+   private:
+    SaveStore& store_;
+    GameRoot& root_;
+  };
+
  private:
   // The stored value when it has the key's type, else nothing.
   std::optional<platform::StoreValue> read(const SaveKey& row) const;
 
   platform::KeyValueStore& store_;
   std::vector<const SaveKey*> sharedLists_;
+  int holds_ = 0;
+  bool held_ = false;
 };
 
 }  // namespace zuvo

@@ -59,6 +59,15 @@ TimelineBuilder& TimelineBuilder::range(int first, int length) {
 
 TimelineBuilder& TimelineBuilder::at(int offset, Script script) { return frame(base_ + offset, std::move(script)); }
 
+TimelineBuilder& TimelineBuilder::blow(int offset) { return blowOn(base_ + offset); }
+
+TimelineBuilder& TimelineBuilder::blowOn(int f) {
+  if (f < 1) throw std::logic_error(tl_.className + ": blow before frame 1");
+  tl_.blows.push_back(f);
+  minFrames_ = std::max(minFrames_, f);
+  return *this;
+}
+
 TimelineBuilder& TimelineBuilder::frame(int f, Script script) {
   if (f < 1) throw std::logic_error(tl_.className + ": script before frame 1");
   if (!scripts_.emplace(f, std::move(script)).second) {
@@ -107,6 +116,8 @@ std::shared_ptr<const Timeline> TimelineBuilder::build() {
   std::stable_sort(tl_.labelOrder.begin(), tl_.labelOrder.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   scripts_.clear();
+  std::sort(tl_.blows.begin(), tl_.blows.end());
+  tl_.blows.erase(std::unique(tl_.blows.begin(), tl_.blows.end()), tl_.blows.end());
   return std::make_shared<const Timeline>(std::move(tl_));
 }
 

@@ -61,6 +61,9 @@ struct Timeline {
   std::unordered_map<std::string, int> labels;         // label -> frame
   std::vector<std::pair<int, std::string>> labelOrder;  // by frame, for the current label
   std::vector<Placement> children;
+  // The frames on which a blow lands, in order: the look times a strike's
+  // reach and the guard's moment by them. No script depends on them.
+  std::vector<int> blows;
   // A placeholder for a feature not built yet: what it lacks is expected, and
   // its traces say so.
   bool standIn = false;
@@ -90,6 +93,9 @@ class TimelineBuilder {
   TimelineBuilder& at(int offset, Script script);
   TimelineBuilder& frame(int frame, Script script);
   TimelineBuilder& child(std::string name, std::string className, int first, int last, double x = 0, double y = 0);
+  // A blow lands on this frame (+offset from the segment's first), for the look.
+  TimelineBuilder& blow(int offset);
+  TimelineBuilder& blowOn(int frame);
   // The child placed last is not shown on these frames of its span.
   TimelineBuilder& hidden(int first, int last);
   TimelineBuilder& look(Look l);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/checked.h"
+#include "core/save_store.h"
 #include "core/clip_script.h"
 #include "town/town_hub.h"
 
@@ -54,6 +55,7 @@ void defineButton(platform::Library& lib) {
                                  Clip* holder = btn.parent();
                                  ClipRef dog = holder && holder->parent() ? holder->parent()->ref() : ClipRef();
                                  g.sedog();
+                                 SaveStore::OneFlush once(g.saveStore(), g);
                                  g.dogP = 0;
                                  g.savedogP();
                                  g.stage_t.child("fuki").gotoAndPlay("h4");

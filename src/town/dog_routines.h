@@ -4,7 +4,5 @@
 // clang-format off
 #define ZUVO_ROUTINES_DOG(R, LATER)                                                \
   /* The dog's find, and the mixer's two steps up. */                               \
-  R(dogGet) R(mix1) R(mix2)                                                          \
-  /* Shuts every open town dialog: the carpenters' come with construction. */       \
-  LATER(checkC)
+  R(dogGet) R(mix1) R(mix2)
 // clang-format on

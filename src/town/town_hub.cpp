@@ -221,7 +221,7 @@ void defineContainer(platform::Library& lib) {
   tl.child("hero", "fu_heroMc_350", 1, kFactoryScene - 1, 228, 250);
   tl.child("hero", "fu_heroMc_350", kFactorySceneEnd + 1, kFrames, 228, 250);
   tl.child("taxi", "taxiMC_359", 1, kFrames, 400, 270);
-  tl.child("ct", "town_ct", 1, kFrames);
+  tl.child("ct", "cMC_384", 1, kFrames);
   tl.child("ct_d", "shop_carpenterMC_dojo_461", 1, kFrames);
   tl.child("ct_f", "shop_carpenterMC_food_478", 1, kFrames);
   tl.child("ct_l", "shop_carpenterMC_labo_441", 1, kFrames);
@@ -271,6 +271,7 @@ void defineTown(platform::Library& lib) {
   defineMixerClips(lib);
   defineVolumeFigures(lib);
   defineTownClips(lib);
+  defineCarpenterClips(lib);
   defineTownStandIns(lib);
   defineContainer(lib);
   defineMaterialMenu(lib);

@@ -14,6 +14,8 @@ bool townWaits(const GameRoot& g);
 // The container's children: the town picture with its buildings and
 // buttons, the hero figure, the taxi, the interiors, the exits, the blocker.
 void defineTownClips(platform::Library& lib);
+// The main carpenter cMC_384 with its scenes, dialogs, order panel and buttons.
+void defineCarpenterClips(platform::Library& lib);
 // The children whose features come later.
 void defineTownStandIns(platform::Library& lib);
 // The material menu mtl, and the food shop's stamina pop-up staminaD.

@@ -1,6 +1,6 @@
 // Stand-ins for what the town holds before its own features come: the
-// carpenters and their signs, the factory's smash scene with its gauge, sky
-// and button, and the excavator order panel. Each has the
+// upgrade carpenters, the factory's smash scene with its gauge, sky and
+// button, and the excavator order panel. Each has the
 // frames and labels the built routines send it to, and nothing else.
 #include "core/clip_classes.h"
 #include "core/stand_in.h"
@@ -10,8 +10,6 @@ namespace zuvo {
 
 void defineTownStandIns(platform::Library& lib) {
   defineStandIns(lib, {
-      // The main carpenter shows frame p_car + 1.
-      {.className = "town_ct", .frames = 9},
       {.className = "shop_carpenterMC_dojo_461"},
       {.className = "shop_carpenterMC_food_478"},
       {.className = "shop_carpenterMC_labo_441"},

@@ -172,6 +172,29 @@ TEST(SaveStore, FinalBossStageFallsBackToNineAndTheRobotIsLostNextStart) {
   EXPECT_EQ(extra.disk("s_robotHave"), StoreValue(true));
 }
 
+TEST(SaveStore, OneFlushHoldsEverySaveToItsOutermostEnd) {
+  World g{Start::Bare};
+  g.startUp();
+  const int flushes = g.store().flushes();
+  {
+    SaveStore::OneFlush outer(g.root->saveStore(), *g.root);
+    g.root->mt1 = 7;
+    g.root->saveMt();
+    {
+      SaveStore::OneFlush inner(g.root->saveStore(), *g.root);
+      g.root->coin = 40;
+      g.root->saveCoin();
+    }
+    EXPECT_EQ(g.store().flushes(), flushes);
+    EXPECT_EQ(g.disk("s_mt1"), StoreValue(0));
+  }
+  EXPECT_EQ(g.store().flushes(), flushes + 1);
+  EXPECT_EQ(g.disk("s_mt1"), StoreValue(7));
+  EXPECT_EQ(g.disk("s_coin"), StoreValue(40));
+  { SaveStore::OneFlush idle(g.root->saveStore(), *g.root); }  // nothing saved, nothing flushed
+  EXPECT_EQ(g.store().flushes(), flushes + 1);
+}
+
 TEST(SaveStore, FailedFlushDoesNotStopItsCaller) {
   World g{Start::Bare};
   g.startUp();

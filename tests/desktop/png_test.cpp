@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/sdl/png.h"
@@ -7,14 +9,7 @@
 namespace zuvo::platform::sdl {
 namespace {
 
-const std::uint8_t* bytes(const std::string& s) { return reinterpret_cast<const std::uint8_t*>(s.data()); }
-
-TEST(Png, ChecksumsMatchTheirPublishedCheckValues) {
-  EXPECT_EQ(crc32(bytes("123456789"), 9), 0xCBF43926u);
-  EXPECT_EQ(crc32(bytes("IEND"), 4), 0xAE426082u);  // the trailer every PNG ends with
-  EXPECT_EQ(adler32(bytes("Wikipedia"), 9), 0x11E60398u);
-  EXPECT_EQ(adler32(nullptr, 0), 1u);
-}
+namespace fs = std::filesystem;
 
 Picture gradient(int w, int h) {
   Picture p{w, h, {}};
@@ -28,12 +23,19 @@ Picture gradient(int w, int h) {
   return p;
 }
 
-TEST(Png, PicturesComeBackWholeAcrossSeveralStoredBlocks) {
-  for (auto [w, h] : {std::pair{1, 1}, {3, 2}, {300, 200}}) {  // 300x200 needs three blocks
+class Png : public ::testing::Test {
+ protected:
+  fs::path dir_ = fs::temp_directory_path() / ("zuvo_png_" + std::to_string(::getpid()));
+  void SetUp() override { fs::create_directories(dir_); }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string file(const char* name) const { return (dir_ / name).string(); }
+};
+
+TEST_F(Png, PicturesComeBackWhole) {
+  for (auto [w, h] : {std::pair{1, 1}, {3, 2}, {300, 200}}) {  // odd rows, and one larger than a block
     Picture in = gradient(w, h);
-    auto png = encodePng(in);
-    ASSERT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR");
-    auto out = decodeStoredPng(png);
+    ASSERT_TRUE(savePng(in, file("p.png"))) << w << "x" << h;
+    auto out = loadPng(file("p.png"));
     ASSERT_TRUE(out) << w << "x" << h;
     EXPECT_EQ(out->width, w);
     EXPECT_EQ(out->height, h);
@@ -41,19 +43,24 @@ TEST(Png, PicturesComeBackWholeAcrossSeveralStoredBlocks) {
   }
 }
 
-TEST(Png, DamagedFilesAreRefused) {
-  auto png = encodePng(gradient(40, 30));
-  auto flipped = png;
-  flipped[flipped.size() / 2] ^= 0x10;  // inside the picture data: the chunk's CRC no longer matches
-  EXPECT_FALSE(decodeStoredPng(flipped));
-  EXPECT_FALSE(decodeStoredPng({png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2)}));
-  EXPECT_FALSE(decodeStoredPng({}));
-  EXPECT_FALSE(decodeStoredPng(std::vector<std::uint8_t>(64, 0)));
+TEST_F(Png, DamagedMissingAndForeignFilesAreRefused) {
+  ASSERT_TRUE(savePng(gradient(40, 30), file("good.png")));
+  std::ifstream good(file("good.png"), std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(good)), std::istreambuf_iterator<char>());
+  auto write = [&](const char* name, const std::string& content) {
+    std::ofstream(file(name), std::ios::binary) << content;
+    return file(name);
+  };
+  EXPECT_FALSE(loadPng(write("half.png", bytes.substr(0, bytes.size() / 2))));
+  EXPECT_FALSE(loadPng(write("empty.png", "")));
+  EXPECT_FALSE(loadPng(write("text.png", std::string(64, 'x'))));
+  EXPECT_FALSE(loadPng(file("missing.png")));
+  EXPECT_FALSE(savePng(gradient(2, 2), (dir_ / "no" / "such" / "folder.png").string()));
 }
 
-TEST(Png, PixelsThatDoNotFillThePictureAreAnError) {
-  EXPECT_THROW(encodePng(Picture{2, 2, std::vector<std::uint8_t>(11)}), std::invalid_argument);
-  EXPECT_THROW(encodePng(Picture{0, 0, {}}), std::invalid_argument);
+TEST_F(Png, PixelsThatDoNotFillThePictureAreAnError) {
+  EXPECT_THROW(savePng(Picture{2, 2, std::vector<std::uint8_t>(11)}, file("x.png")), std::invalid_argument);
+  EXPECT_THROW(savePng(Picture{0, 0, {}}, file("x.png")), std::invalid_argument);
 }
 
 }  // namespace

@@ -15,10 +15,9 @@ using platform::ClipRef;
 using test::Start;
 using test::World;
 
-// The town at rest; every talk's opening asks the carpenters' dialogs to close.
+// The town at rest.
 struct Balloon : ::testing::Test {
   explicit Balloon(test::StoreSeed seed = {}) : rg(Start::Town, std::move(seed)) {
-    rg.allowTrace("pending: checkC");
     rg.si.sound.takeLog();
   }
 
@@ -57,7 +56,6 @@ TEST_F(Balloon, EachTownspersonOpensItsTalkAndItsCloseEndsIt) {
       {"h4", 41, "se_btnp"},  {"h6", 62, "se_btnp"},
   };
   for (const auto& c : cases) {
-    if (std::string(c.person) == "h2_2") rg.expectTrace("stage_t.ct: no child \"f2\" (a stand-in)");
     ASSERT_TRUE(tapPerson(c.person)) << c.person;
     EXPECT_EQ(settle(), c.wait) << c.person;
     EXPECT_EQ(flag(), 1) << c.person;
@@ -88,6 +86,26 @@ TEST_F(Balloon, ATalkOpenedOverAWaitingOneReplacesIt) {
   EXPECT_EQ(settle(), 1);
   EXPECT_EQ(flag(), 0);
   EXPECT_EQ(hero(), "in");
+}
+
+// A talk closes an open carpenter's dialog at once, and the talk stays.
+TEST(BalloonOverDialogs, ATalkClosesAnOpenCarpenterDialog) {
+  World rg{Start::Town, test::seeded({{"s_p_car", 3}, {"s_p_taxi", 1}, {"s_h_shopL", 2}})};
+  ClipRef dialog = rg.g().stage_t.find("ct.ct.ct");
+  ASSERT_TRUE(rg.tap(dialog.find("btn1.btn")));
+  for (int i = 0; i < 80 && dialog->playing(); ++i) rg.ticks(1);
+  ASSERT_GT(dialog.currentFrame(), 1);
+  ASSERT_TRUE(rg.tap(rg.g().stage_t.find("h1.btn")));
+  EXPECT_EQ(dialog.currentFrame(), 1);
+  rg.ticks(10);
+  EXPECT_EQ(rg.g().stage_t.child("fuki").currentFrame(), 5);
+  EXPECT_EQ(at(rg.g().cC, 3, -1), 1);
+}
+
+// The driver wakes the main carpenter's second pointer.
+TEST_F(Balloon, TheDriverPointsToTheMainCarpenter) {
+  ASSERT_TRUE(tapPerson("h2_2"));
+  EXPECT_EQ(g.stage_t.find("ct.f2").currentLabel(), "st");
 }
 
 // The gem refresh writes and stores the gems it has, plays through and sets no flag.

@@ -18,7 +18,6 @@ test::StoreSeed dogPoints(int points) { return test::seeded({{"s_dogP", points}}
 
 struct Dog {
   explicit Dog(int points) : rg(Start::Town, dogPoints(points)) {
-    rg.allowTrace("pending: checkC");
     rg.si.sound.takeLog();
   }
   World rg;
@@ -77,7 +76,9 @@ TEST(TownDog, ATapStoresTheFindAtOnceAndTheRollShowsIt) {
     t.g.mt2 = 5;
     t.g.mt3 = 6;
     t.rg.random().queue(c.draw);
+    const int flushes = t.rg.store().flushes();
     ASSERT_TRUE(t.tap()) << c.draw;
+    EXPECT_EQ(t.rg.store().flushes(), flushes + 1) << c.draw;  // points and find together
     const std::string key = "s_mt" + std::to_string(c.material);
     EXPECT_EQ(t.rg.diskNumber("s_dogP"), 0) << c.draw;
     EXPECT_EQ(t.g.dogP, 0) << c.draw;
@@ -115,7 +116,6 @@ TEST(TownDog, TheFindOutlivesTheTown) {
 
 struct Mixer {
   Mixer() {
-    rg.allowTrace("pending: checkC");
     rg.tap(g.stage_t.find("h3.btn"));
     rg.ticks(12);
     rg.si.sound.takeLog();

@@ -159,21 +159,45 @@ void Renderer::drawShape(const Look& look, double x, double y, double w, double 
   }
 }
 
+void Renderer::drawText(const std::string& s, double x, double y, double size, Rgba col) {
+  int px = std::max(6, static_cast<int>(std::lround(size * vp_.scale)));
+  const Text* t = text(s, px, col);
+  if (!t) return;
+  SDL_FRect dst{static_cast<float>(vp_.left + x * vp_.scale - t->w / 2.0),
+                static_cast<float>(vp_.top + y * vp_.scale - t->h / 2.0), static_cast<float>(t->w),
+                static_cast<float>(t->h)};
+  SDL_SetTextureAlphaMod(t->texture, col.a);
+  SDL_RenderCopyF(sdl_, t->texture, nullptr, &dst);
+}
+
 void Renderer::drawClip(const Clip& c, const Walk& at) {
   const Look& look = c.timeline().look;
   bool sized = c.width > 0 && c.height > 0;
   Rgba fill = shade(look.color, at.color, at.alpha);
   bool filled = sized && look.shape != Look::Shape::None && look.shape != Look::Shape::Frame;
-  if (sized && look.shape != Look::Shape::None && fill.a > 0) drawShape(look, at.x, at.y, c.width, c.height, fill);
+  Painted painted{true, true};
+  bool placeholder = true;
+  double paintW = c.width > 0 ? c.width : look.width, paintH = c.height > 0 ? c.height : look.height;
+  Painter painter = paintW > 0 && paintH > 0 ? painterFor(c) : nullptr;
+  if (painter && fill.a > 0) {
+    Canvas canvas(sdl_, vp_, [this](const std::string& s, double x, double y, double size, Rgba col) {
+      drawText(s, x, y, size, col);
+    });
+    double w = paintW, h = paintH;
+    painted = painter(Paint{canvas, c, at.x, at.y, w, h, at.alpha, at.color});
+    placeholder = false;
+  } else if (sized && look.shape != Look::Shape::None && fill.a > 0) {
+    drawShape(look, at.x, at.y, c.width, c.height, fill);
+  }
 
   if (fontOk_ && fill.a > 0) {
     std::vector<Line> lines;
     Rgba ink = contrast(fill, filled, fill.a);
-    if (!look.caption.empty()) lines.push_back({look.caption, ink});
+    if (!look.caption.empty() && painted.caption) lines.push_back({look.caption, ink});
     for (const auto& [name, field] : c.texts()) {
-      if (!field.text.empty()) lines.push_back({field.text, shade(field.color, {}, at.alpha)});
+      if (!field.text.empty() && painted.texts) lines.push_back({field.text, shade(field.color, {}, at.alpha)});
     }
-    if (look.showsLabel) {
+    if (look.showsLabel && placeholder) {
       std::string_view label = c.currentLabel();
       if (!label.empty()) lines.push_back({std::string(label), ink});
     }

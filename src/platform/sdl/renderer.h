@@ -9,6 +9,8 @@
 #include <string>
 #include <tuple>
 
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/painters.h"
 #include "platform/sdl/png.h"
 #include "platform/sdl/viewport.h"
 #include "platform/stage.h"
@@ -18,11 +20,6 @@ struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace zuvo::platform::sdl {
-
-struct Rgba {
-  std::uint8_t r = 0, g = 0, b = 0, a = 255;
-  bool operator==(const Rgba&) const = default;
-};
 
 // A clip's colour after its colour offsets (added per channel, clamped) and
 // its alpha (0..1, clamped).
@@ -58,6 +55,8 @@ class Renderer {
   };
   void drawClip(const Clip& c, const Walk& at);
   void drawShape(const Look& look, double x, double y, double w, double h, Rgba col);
+  // Text centred on a point of the stage, `size` in stage units.
+  void drawText(const std::string& s, double x, double y, double size, Rgba col);
   const Text* text(const std::string& s, int px, Rgba col);
   TTF_Font* font(int px);
   void dropUnusedText();

@@ -71,7 +71,7 @@ std::string Window::shoot(const Stage& stage, const std::string& path) {
   drawing_->draw(stage);
   auto pic = drawing_->capture();
   if (!pic) return "cannot read the drawn picture: " + std::string(SDL_GetError());
-  if (!writeFile(path, encodePng(*pic))) return "cannot write the picture " + path;
+  if (!savePng(*pic, path)) return "cannot write the picture " + path + ": " + SDL_GetError();
   return {};
 }
 

@@ -12,8 +12,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   using namespace zuvo::platform::sdl;
-  auto bytes = readFile(argv[1]);
-  auto pic = bytes ? decodeStoredPng(*bytes) : std::nullopt;
+  auto pic = loadPng(argv[1]);
   if (!pic) {
     std::fprintf(stderr, "%s: not a readable screenshot\n", argv[1]);
     return 1;

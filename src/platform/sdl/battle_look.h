@@ -1,0 +1,38 @@
+// The look of the fight's read-outs and buttons: bevelled buttons, the guard's
+// cue for a counter, the chance buttons, the gauges, the stamina pips, the HP
+// bars, the damage sparks and digits, and the battle's backdrop.
+#pragma once
+
+#include "platform/sdl/painters.h"
+
+namespace zuvo::platform::sdl::look {
+
+Painted paintButton(const Paint& at);
+Painted paintGuardButton(const Paint& at);
+Painted paintChanceButton(const Paint& at);
+Painted paintMenuFace(const Paint& at);
+Painted paintDigit(const Paint& at);
+Painted paintDamage(const Paint& at);
+Painted paintCoinPop(const Paint& at);
+Painted paintGauge(const Paint& at);
+Painted paintGaugeIcon(const Paint& at);
+Painted paintStamina(const Paint& at);
+Painted paintHpBar(const Paint& at);
+Painted paintBattleBackdrop(const Paint& at);
+Painted paintNothing(const Paint& at);
+Painted paintBanner(const Paint& at);
+Painted paintFeverZone(const Paint& at);
+Painted paintBurst(const Paint& at);
+Painted paintStatusIcon(const Paint& at);
+Painted paintHeroFace(const Paint& at);
+Painted paintCoin(const Paint& at);
+Painted paintTitle(const Paint& at);
+Painted paintFuelGauge(const Paint& at);
+Painted paintFuelPanel(const Paint& at);
+Painted paintFuelSpent(const Paint& at);
+
+// Frames until the opponent's next blow of a height ('p' high, 'k' low), or
+// -1 when no such blow is coming in its current move.
+int framesToBlow(const Clip& opponent, char height);
+
+}  // namespace zuvo::platform::sdl::look

@@ -1,0 +1,166 @@
+#include "platform/sdl/painters.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/sdl/battle_look.h"
+#include "platform/sdl/fighter_look.h"
+#include "platform/sdl/town_look.h"
+#include "platform/registry.h"
+#include "platform/sdl/renderer.h"
+#include "platform/services.h"
+
+namespace zuvo::platform::sdl {
+
+Moment momentOf(const Clip& c) {
+  const Timeline& tl = c.timeline();
+  Moment m;
+  m.frame = std::max(1, c.currentFrame());
+  m.label = tl.labelAtOrBefore(m.frame);
+  int first = 1, next = tl.frames + 1;
+  for (const auto& [frame, name] : tl.labelOrder) {
+    if (frame > m.frame) {
+      next = frame;
+      break;
+    }
+    first = frame;
+  }
+  m.offset = m.frame - first;
+  m.length = std::max(1, next - first);
+  auto from = std::lower_bound(tl.blows.begin(), tl.blows.end(), first);
+  for (auto it = from; it != tl.blows.end() && *it < next; ++it) m.blows.push_back(*it - first);
+  return m;
+}
+
+const Clip* childNamed(const Clip& parent, std::string_view name) {
+  for (const auto& child : parent.children()) {
+    if (child->name() == name) return child.get();
+  }
+  return nullptr;
+}
+
+const Clip* pathFrom(const Clip& from, std::string_view dottedPath) {
+  const Clip* at = &from;
+  while (at && !dottedPath.empty()) {
+    std::size_t dot = dottedPath.find('.');
+    at = childNamed(*at, dottedPath.substr(0, dot));
+    dottedPath = dot == std::string_view::npos ? std::string_view() : dottedPath.substr(dot + 1);
+  }
+  return at;
+}
+
+Rgba Paint::shade(std::uint32_t rgb, double extraAlpha) const { return sdl::shade(rgb, color, alpha * extraAlpha); }
+
+std::optional<double> Paint::read(std::string_view field) const {
+  const auto* fields = dynamic_cast<const Inspectable*>(clip.stage().root());
+  if (!fields) return std::nullopt;
+  auto text = fields->getField(field);
+  return text ? valuetext::parseNumber(*text) : std::nullopt;
+}
+
+namespace {
+
+struct Entry {
+  std::string_view name;
+  bool family;  // a prefix of class names rather than one name
+  Painter painter;
+};
+
+// clang-format off
+constexpr Entry kPainters[] = {
+    {"HeroClip_st", true,  look::paintHero},
+    {"enemy_",      true,  look::paintOpponent},
+    {"boss_",       true,  look::paintOpponent},
+    {"e_box",       true,  look::paintChest},
+    {"ShopByHero_dojo_hito", false, look::paintShopHero},
+    {"_hero_food0_543",      false, look::paintShopHero},
+    {"btn_df_u_151_btn",    false, look::paintGuardButton},
+    {"btn_df_d_149_btn",    false, look::paintGuardButton},
+    {"btn_df_u_fever_155",  false, look::paintChanceButton},
+    {"btn_df_d_fever_154",  false, look::paintChanceButton},
+    {"btn_final_blow1_138", false, look::paintChanceButton},
+    {"btn_final_blow2_140", false, look::paintChanceButton},
+    {"btn_fight_",  true,  look::paintMenuFace},
+    {"num_digit",   false, look::paintDigit},
+    {"nabi_digit",  false, look::paintDigit},
+    {"m0",          false, look::paintDamage},
+    {"m1",          false, look::paintDamage},
+    {"m2",          false, look::paintDamage},
+    {"m5",          false, look::paintCoinPop},
+    {"nc",          false, look::paintCoinPop},
+    {"fg",          false, look::paintCoinPop},
+    {"bar_p",       false, look::paintGauge},
+    {"bar_k",       false, look::paintGauge},
+    {"icon_p_228",  false, look::paintGaugeIcon},
+    {"icon_k_229",  false, look::paintGaugeIcon},
+    {"mc_combo_4",  false, look::paintStamina},
+    {"stw_combo_bg", false, look::paintNothing},
+    {"stw_bar_h",   false, look::paintHpBar},
+    {"eHP_bar_e",   false, look::paintHpBar},
+    {"bg_battle_picture", false, look::paintBattleBackdrop},
+    {"bg_sky_201",  false, look::paintNothing},
+    {"gb5", false, look::paintBanner},
+    {"gb6", false, look::paintBanner},
+    {"gb7", false, look::paintBanner},
+    {"gb8", false, look::paintBanner},
+    {"gb9", false, look::paintBanner},
+    {"gb10", false, look::paintBanner},
+    {"gf", false, look::paintBanner},
+    {"gf2", false, look::paintBanner},
+    {"gf3", false, look::paintBanner},
+    {"gf4", false, look::paintBanner},
+    {"lv",          false, look::paintBanner},
+    {"lvI",         false, look::paintBanner},
+    {"lvP",         false, look::paintBanner},
+    {"lvK",         false, look::paintBanner},
+    {"btn_df_u_fever_atk", true, look::paintFeverZone},
+    {"btn_df_d_fever_atk", true, look::paintFeverZone},
+    {"fever_effect", false, look::paintBurst},
+    {"stw_icon",    false, look::paintStatusIcon},
+    {"stw_i_h",     false, look::paintHeroFace},
+    {"g1",          false, look::paintCoin},
+    {"hero_clear_title", false, look::paintTitle},
+    {"fuelGauge",   false, look::paintFuelGauge},
+    {"fuelpanel_957", false, look::paintFuelPanel},
+    {"fuelDown",    false, look::paintFuelSpent},
+    {"town_bg",     false, look::paintTownGround},
+    {"town_s_f",    false, look::paintBuilding},
+    {"town_s_d",    false, look::paintBuilding},
+    {"town_s_l",    false, look::paintBuilding},
+    {"town_s_j",    false, look::paintBuilding},
+    {"town_s_h",    false, look::paintBuilding},
+    {"town_s_m",    false, look::paintBuilding},
+    {"mc_btn_s4_504_btn",   false, look::paintFactory},
+    {"mc_btn_park_505_btn", false, look::paintPark},
+    {"fu_heroMc_350",       false, look::paintTownHero},
+    {"mc_btn_battle_360_btn", false, look::paintTaxi},
+    {"heriTown_337_btn",    false, look::paintHelicopter},
+    {"town_cat",    false, look::paintCat},
+    {"review_mc_320", false, look::paintReviewSign},
+    {"mapPicture",  false, look::paintMapLand},
+    {"mapHeriMarker", false, look::paintMapMarker},
+    {"mapMC_230",   false, look::paintNothing},
+    {"mc_btn_st",   true,  look::paintStageBadge},
+};
+
+// A box with a caption that takes taps is a button wherever it stands.
+bool looksLikeButton(const Clip& c) {
+  const Look& look = c.timeline().look;
+  return look.shape == Look::Shape::Rect && !look.caption.empty() && c.interactive();
+}
+// clang-format on
+
+}  // namespace
+
+Painter painterFor(const Clip& c) {
+  std::string_view className = c.className();
+  for (const Entry& e : kPainters) {
+    if (!e.family && className == e.name) return e.painter;
+  }
+  for (const Entry& e : kPainters) {
+    if (e.family && className.substr(0, e.name.size()) == e.name) return e.painter;
+  }
+  return looksLikeButton(c) ? look::paintButton : nullptr;
+}
+
+}  // namespace zuvo::platform::sdl

@@ -1,0 +1,64 @@
+// The drawn look of the clip families: a painter per class (or family of
+// classes) that draws the clip from its class, its label and its frame. A
+// class with no painter keeps its placeholder: the shape of its look with its
+// caption.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clip.h"
+#include "platform/sdl/canvas.h"
+#include "platform/stage.h"
+
+namespace zuvo::platform::sdl {
+
+// Where a clip stands in its labelled stretch of frames.
+struct Moment {
+  std::string_view label;  // empty before the first label
+  int frame = 1;
+  int offset = 0;  // frames since the label's frame
+  int length = 1;  // frames up to the next label, or to the end
+  // The stretch's blows, as offsets from the label's frame.
+  std::vector<int> blows;
+};
+Moment momentOf(const Clip& c);
+
+struct Paint {
+  Canvas& canvas;
+  const Clip& clip;
+  double x, y;  // the clip's origin on the stage
+  double w, h;  // its size (the look's, where the clip has none of its own)
+  double alpha;
+  ColorOffset color;
+
+  // A colour after the clip's colour offsets and alpha.
+  Rgba shade(std::uint32_t rgb, double extraAlpha = 1) const;
+  Moment moment() const { return momentOf(clip); }
+  // A number field of the state root by name ("timeNum1"), where the root
+  // lets itself be read; nullopt otherwise.
+  std::optional<double> read(std::string_view field) const;
+};
+
+// Looks a child or a dotted path up without a trace: drawing only looks, and
+// a miss is no fault of the game's. Null when there is none.
+const Clip* childNamed(const Clip& parent, std::string_view name);
+const Clip* pathFrom(const Clip& from, std::string_view dottedPath);
+
+// What the renderer still adds over a painted clip.
+struct Painted {
+  bool caption = false;  // the look's caption, centred
+  bool texts = true;     // the clip's text fields
+};
+
+using Painter = Painted (*)(const Paint&);
+
+// The painter of a clip, or null: by its class's exact name first, then by
+// a family prefix, then any captioned box that takes taps as a button.
+Painter painterFor(const Clip& clip);
+
+}  // namespace zuvo::platform::sdl

@@ -1,0 +1,289 @@
+#include "platform/sdl/town_look.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/sdl/fighter_look.h"
+
+namespace zuvo::platform::sdl::look {
+
+namespace {
+
+Rgba lookColour(const Paint& at) { return at.shade(at.clip.timeline().look.color); }
+
+// A label's trailing number ("Dojo 3" -> 3, "st4" -> 4), or 0.
+int trailing(std::string_view s) {
+  std::size_t i = s.size();
+  while (i > 0 && s[i - 1] >= '0' && s[i - 1] <= '9') --i;
+  return i == s.size() ? 0 : std::atoi(std::string(s.substr(i)).c_str());
+}
+
+void sign(const Paint& at, const std::string& text, double cx, double cy) {
+  Canvas& c = at.canvas;
+  double w = 8 + 6.2 * static_cast<double>(text.size());
+  c.roundBox(cx - w / 2 - 1, cy - 8, w + 2, 16, 4, at.shade(0x2A1A10));
+  c.roundBox(cx - w / 2, cy - 7, w, 14, 3, at.shade(0xF4E8C8));
+  c.text(text, cx, cy, 10, at.shade(0x2A1A10));
+}
+
+void tree(Canvas& c, const Paint& at, double x, double y, double r) {
+  c.box(x - r * 0.15, y, r * 0.3, r * 0.9, at.shade(0x6A4020));
+  c.disc(x, y - r * 0.2, r, at.shade(0x2E7A30));
+  c.disc(x - r * 0.3, y - r * 0.5, r * 0.5, at.shade(0x48A048));
+}
+
+}  // namespace
+
+Painted paintTownGround(const Paint& at) {
+  Canvas& c = at.canvas;
+  c.box(at.x, at.y, at.w, at.h, lookColour(at));
+  // Streets between the rows of lots, and the square where the taxi waits.
+  c.box(at.x, at.y + 128, at.w, 12, at.shade(0x8A8470));
+  c.box(at.x, at.y + 218, at.w, 14, at.shade(0x8A8470));
+  c.box(at.x + 236, at.y + 44, 6, 190, at.shade(0x8A8470));
+  for (int i = 0; i < 24; ++i) c.box(at.x + 4 + i * 20, at.y + 224, 10, 2, at.shade(0xE8E0C0, 0.7));
+  for (int i = 0; i < 14; ++i) {
+    double x = at.x + 12 + i * 34 + (i % 3) * 5, y = at.y + 250 + (i % 2) * 40;
+    c.disc(x, y, 3, at.shade(0x4A7A4A));
+  }
+  return {false, true};
+}
+
+Painted paintBuilding(const Paint& at) {
+  // The label names the building and its level: "Dojo 3", or "Dojo lot" before it is built.
+  Canvas& c = at.canvas;
+  std::string label(momentOf(at.clip).label);
+  const double x = at.x, y = at.y, w = at.w, h = at.h;
+  Rgba wall = lookColour(at);
+  if (label.size() > 4 && label.substr(label.size() - 4) == " lot") {
+    // An empty lot: bare earth behind a fence.
+    c.roundBox(x + 2, y + 10, w - 4, h - 12, 4, at.shade(0x7A6444));
+    for (int i = 0; i < 12; ++i) c.box(x + 4 + i * 9, y + 12, 2, h - 16, at.shade(0xC8B088));
+    c.box(x + 2, y + 20, w - 4, 2, at.shade(0xC8B088));
+    c.box(x + 2, y + h - 12, w - 4, 2, at.shade(0xC8B088));
+    sign(at, label, x + w / 2, y + h / 2 + 4);
+    return {false, true};
+  }
+  int level = std::max(1, trailing(label) - 1);
+  // Walls, a roof a shade darker, a door, and a window for each level.
+  c.box(x + 10, y + 22, w - 20, h - 22, lighten(wall, -0.5));
+  c.box(x + 11, y + 23, w - 22, h - 24, wall);
+  c.polygon({{x + 2, y + 24}, {x + w / 2, y + 1}, {x + w - 2, y + 24}}, lighten(wall, -0.55));
+  c.polygon({{x + 6, y + 22}, {x + w / 2, y + 4}, {x + w - 6, y + 22}}, lighten(wall, -0.25));
+  c.box(x + w / 2 - 6, y + h - 18, 12, 18, at.shade(0x4A2E1A));
+  // Two windows either side of the door, a second row from the fifth level.
+  const double columns[] = {x + 16, x + 30, x + w - 38, x + w - 24};
+  int windows = std::min(level, 8);
+  for (int i = 0; i < windows; ++i) c.box(columns[i % 4], y + 27 + (i / 4) * 10, 8, 7, at.shade(0xFFF0A0));
+  sign(at, label, x + w / 2, y + 15);
+  return {false, true};
+}
+
+Painted paintFactory(const Paint& at) {
+  Canvas& c = at.canvas;
+  const double x = at.x, y = at.y, w = at.w, h = at.h;
+  Rgba wall = lookColour(at);
+  c.box(x + w - 24, y + 2, 10, 24, lighten(wall, -0.4));
+  for (int i = 0; i < 3; ++i) c.disc(x + w - 16 + i * 5, y - 2 - i * 5, 4 + i, at.shade(0xD0D0D0, 0.7));
+  c.box(x + 4, y + 18, w - 8, h - 18, lighten(wall, -0.5));
+  for (int i = 0; i < 4; ++i) {
+    double sx = x + 4 + i * (w - 8) / 4;
+    c.polygon({{sx, y + 18}, {sx + (w - 8) / 4, y + 8}, {sx + (w - 8) / 4, y + 18}}, lighten(wall, -0.3));
+  }
+  c.box(x + 6, y + 20, w - 12, h - 22, wall);
+  c.box(x + w / 2 - 14, y + h - 20, 28, 20, at.shade(0x30303A));
+  for (int i = 0; i < 4; ++i) c.box(x + w / 2 - 14, y + h - 20 + i * 5, 28, 1, at.shade(0x60606A));
+  sign(at, at.clip.timeline().look.caption, x + 30, y + 30);
+  return {false, true};
+}
+
+Painted paintPark(const Paint& at) {
+  Canvas& c = at.canvas;
+  const double x = at.x, y = at.y, w = at.w, h = at.h;
+  c.roundBox(x + 2, y + 4, w - 4, h - 6, 8, lookColour(at));
+  c.oval(x + w * 0.62, y + h * 0.62, 18, 8, at.shade(0x5AA0D8));
+  tree(c, at, x + 16, y + 24, 10);
+  tree(c, at, x + w - 16, y + 20, 11);
+  tree(c, at, x + 36, y + 38, 8);
+  sign(at, at.clip.timeline().look.caption, x + w / 2, y + 12);
+  return {false, true};
+}
+
+Painted paintTownHero(const Paint& at) {
+  // The hero walks in and stands about: a small figure of the chosen character.
+  Moment m = momentOf(at.clip);
+  Stance s = heroStance(Moment{at.clip.playing() ? "run" : "", m.frame, 0, 1, {}});
+  Paint tall{at.canvas, at.clip, at.x - 4, at.y - 30, at.w + 8, at.h + 30, at.alpha, at.color};
+  drawFigure(tall, s, heroBuild(characterOf(at)), m.label == "out" ? -1 : +1);
+  return {false, false};
+}
+
+Painted paintTaxi(const Paint& at) {
+  // A yellow cab: the caption is painted on its door.
+  Canvas& c = at.canvas;
+  const double x = at.x, y = at.y, w = at.w, h = at.h;
+  Rgba body = lookColour(at);
+  c.oval(x + w / 2, y + h, w * 0.55, 4, at.shade(0x000000, 0.3));
+  c.roundBox(x, y + h * 0.35, w, h * 0.5, 5, lighten(body, -0.5));
+  c.roundBox(x + 1, y + h * 0.35 + 1, w - 2, h * 0.5 - 2, 4, body);
+  c.polygon({{x + w * 0.2, y + h * 0.36}, {x + w * 0.32, y + 2}, {x + w * 0.72, y + 2}, {x + w * 0.84, y + h * 0.36}},
+            lighten(body, -0.5));
+  c.polygon({{x + w * 0.25, y + h * 0.36}, {x + w * 0.35, y + 4}, {x + w * 0.69, y + 4}, {x + w * 0.79, y + h * 0.36}},
+            at.shade(0xA8D8F0));
+  c.box(x + w * 0.51, y + 4, 2, h * 0.32, lighten(body, -0.5));
+  for (double wx : {x + w * 0.24, x + w * 0.76}) {
+    c.disc(wx, y + h * 0.86, h * 0.17, at.shade(0x181818));
+    c.disc(wx, y + h * 0.86, h * 0.08, at.shade(0xB0B0B0));
+  }
+  c.text(at.clip.timeline().look.caption, x + w / 2, y + h * 0.6, 10, at.shade(0x201808));
+  return {false, true};
+}
+
+Painted paintHelicopter(const Paint& at) {
+  Canvas& c = at.canvas;
+  const double x = at.x, y = at.y, w = at.w, h = at.h;
+  Rgba body = at.shade(0x3A70C0);
+  c.stroke({x + w * 0.55, y + h * 0.5}, {x + w + 6, y + h * 0.35}, 3, lighten(body, -0.3));
+  c.oval(x + w * 0.4, y + h * 0.55, w * 0.38, h * 0.35, lighten(body, -0.5));
+  c.oval(x + w * 0.4, y + h * 0.55, w * 0.36, h * 0.32, body);
+  c.oval(x + w * 0.28, y + h * 0.5, w * 0.14, h * 0.18, at.shade(0xA8D8F0));
+  c.box(x + w * 0.38, y + h * 0.08, 2, h * 0.16, at.shade(0x202020));
+  c.box(x - 4, y + h * 0.06, w + 8, 2, at.shade(0x202020));
+  c.box(x + w * 0.1, y + h * 0.92, w * 0.6, 2, at.shade(0x202020));
+  c.text(at.clip.timeline().look.caption, x + w * 0.45, y + h * 0.6, 9, at.shade(0xFFFFFF));
+  return {false, true};
+}
+
+Painted paintCat(const Paint& at) {
+  Canvas& c = at.canvas;
+  double cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = at.w / 2;
+  bool startled = !momentOf(at.clip).label.empty() || at.clip.currentFrame() > 1;
+  Rgba fur = lookColour(at);
+  c.polygon({{cx - r, cy - r * 0.2}, {cx - r * 0.7, cy - r * 1.3}, {cx - r * 0.2, cy - r * 0.7}}, fur);
+  c.polygon({{cx + r, cy - r * 0.2}, {cx + r * 0.7, cy - r * 1.3}, {cx + r * 0.2, cy - r * 0.7}}, fur);
+  c.disc(cx, cy, r, fur);
+  double eye = startled ? 2.2 : 1.2;
+  c.disc(cx - r * 0.35, cy - r * 0.1, eye, at.shade(0x202020));
+  c.disc(cx + r * 0.35, cy - r * 0.1, eye, at.shade(0x202020));
+  c.disc(cx, cy + r * 0.25, 1.2, at.shade(0xD05050));
+  return {false, false};
+}
+
+Painted paintReviewSign(const Paint& at) {
+  // A board on a post; on "dog" the dog sits beside it, wagging.
+  Canvas& c = at.canvas;
+  const double x = at.x, y = at.y, w = at.w, h = at.h;
+  c.box(x + w / 2 - 1.5, y + h, 3, 8, at.shade(0x6A4020));
+  c.roundBox(x, y, w, h, 3, at.shade(0x4A3018));
+  c.roundBox(x + 1, y + 1, w - 2, h - 2, 2, lookColour(at));
+  if (momentOf(at.clip).label == "dog") {
+    double dx = x + w + 14, dy = y + h + 2;
+    double wag = std::sin(at.clip.stage().ticks() * 0.6) * 3;
+    Rgba fur = at.shade(0xC08040), dark = at.shade(0x6A4020);
+    c.stroke({dx + 8, dy - 2}, {dx + 13, dy - 8 + wag}, 2, fur);
+    c.oval(dx, dy, 9, 5.5, fur);
+    c.stroke({dx - 5, dy + 3}, {dx - 5, dy + 8}, 2, fur);
+    c.stroke({dx + 5, dy + 3}, {dx + 5, dy + 8}, 2, fur);
+    c.disc(dx - 9, dy - 6, 5.5, fur);
+    c.oval(dx - 12, dy - 8, 2, 4, dark);
+    c.disc(dx - 11, dy - 7, 1, at.shade(0x141018));
+    c.disc(dx - 14, dy - 5, 1.2, at.shade(0x141018));
+  }
+  return {true, true};
+}
+
+Painted paintMapLand(const Paint& at) {
+  // The sea, the land, the road from stage to stage and, past the open stages,
+  // the rubble that blocks the rest of the land.
+  Canvas& c = at.canvas;
+  const double x = at.x, y = at.y, w = at.w, h = at.h;
+  int open = trailing(momentOf(at.clip).label);
+  c.roundBox(x, y, w, h, 8, at.shade(0x2A5A8A));
+  for (int i = 0; i < 8; ++i) c.box(x + 10 + i * 57, y + 12 + (i % 3) * 70, 18, 1, at.shade(0x6A9ACA, 0.6));
+  c.polygon({{x + 10, y + 40},  {x + 80, y + 16},  {x + 200, y + 26}, {x + 300, y + 12}, {x + 420, y + 30},
+             {x + 450, y + 110}, {x + 430, y + 210}, {x + 300, y + 230}, {x + 160, y + 222}, {x + 40, y + 214},
+             {x + 14, y + 140}},
+            at.shade(0x5A9A4A));
+  c.polygon({{x + 30, y + 60}, {x + 120, y + 40}, {x + 200, y + 70}, {x + 140, y + 120}, {x + 40, y + 110}},
+            at.shade(0x6AAA5A));
+  for (int i = 0; i < 7; ++i) {
+    double tx = x + 60 + i * 55 + (i % 2) * 20, ty = y + 190 - (i % 3) * 12;
+    c.disc(tx, ty, 6, at.shade(0x2E7A30));
+  }
+  // The road joins the stages in their order; the stages not open yet stand
+  // on it locked, where their buttons will come.
+  if (const Clip* stages = childNamed(at.clip, "stages")) {
+    struct Stop {
+      Point at;
+      int stage;
+      bool open;
+    };
+    std::vector<Stop> stops;
+    for (const Placement& p : stages->timeline().children) {
+      if (p.name.size() < 3 || p.name.compare(0, 2, "st") != 0) continue;
+      bool open = stages->currentFrame() >= p.first && stages->currentFrame() <= p.last;
+      stops.push_back({{x + stages->x + p.x + 20, y + stages->y + p.y + 11}, trailing(p.name), open});
+    }
+    std::sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.stage < b.stage; });
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+      Point a = stops[i - 1].at, b = stops[i].at;
+      Rgba road = at.shade(stops[i].open ? 0xE8D8A0 : 0x9A9070);
+      for (int d = 0; d < 8; ++d) {
+        double t0 = d / 8.0, t1 = (d + 0.5) / 8.0;
+        c.stroke({a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0}, {a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1}, 2.5,
+                 road);
+      }
+    }
+    for (const Stop& st : stops) {
+      if (st.open) continue;
+      c.disc(st.at.x, st.at.y, 12, at.shade(0x303030));
+      c.disc(st.at.x, st.at.y, 10.5, at.shade(0x707070));
+      c.text(std::to_string(st.stage), st.at.x, st.at.y - 1, 9, at.shade(0xC8C8C8));
+      // A padlock on the badge's shoulder.
+      c.ring(st.at.x + 8, st.at.y - 9, 3, at.shade(0xE0C040));
+      c.roundBox(st.at.x + 4, st.at.y - 8, 8, 7, 1.5, at.shade(0xE0C040));
+    }
+  }
+  // Rubble over the land not yet cleared, and an excavator at the first heap.
+  // Clear of the stages' row, above and below it.
+  const Point heaps[] = {{250, 205}, {300, 42}, {350, 208}, {390, 45}, {410, 200}, {200, 40}, {160, 205}};
+  int cleared = std::max(0, open - 3);
+  for (int i = cleared; i < static_cast<int>(std::size(heaps)); ++i) {
+    double hx = x + heaps[i].x, hy = y + heaps[i].y;
+    c.oval(hx, hy + 6, 22, 7, at.shade(0x5A4A3A));
+    for (int k = 0; k < 6; ++k) c.disc(hx - 14 + k * 6, hy + 2 - (k % 3) * 3, 5 - (k % 2), at.shade(k % 2 ? 0x8A7A6A : 0x6A5A4A));
+    if (i == cleared) {
+      double ex = hx - 36, ey = hy;
+      c.roundBox(ex - 10, ey - 8, 20, 12, 2, at.shade(0xE0A020));
+      c.box(ex - 12, ey + 4, 24, 5, at.shade(0x303030));
+      c.stroke({ex + 6, ey - 6}, {ex + 16, ey - 16}, 3, at.shade(0xC08010));
+      c.stroke({ex + 16, ey - 16}, {ex + 24, ey - 4}, 3, at.shade(0xC08010));
+    }
+  }
+  return {false, true};
+}
+
+Painted paintMapMarker(const Paint& at) {
+  Paint heli{at.canvas, at.clip, at.x - 6, at.y - 4, 26, 18, at.alpha, at.color};
+  Canvas& c = at.canvas;
+  Rgba body = at.shade(0x3A70C0);
+  c.oval(heli.x + 10, heli.y + 10, 9, 6, lighten(body, -0.5));
+  c.oval(heli.x + 10, heli.y + 10, 8, 5, body);
+  c.stroke({heli.x + 16, heli.y + 9}, {heli.x + 26, heli.y + 6}, 2, body);
+  c.box(heli.x - 2, heli.y + 2, 24, 1.5, at.shade(0x202020));
+  return {false, false};
+}
+
+Painted paintStageBadge(const Paint& at) {
+  // A stage button: a round badge with the stage's number.
+  Canvas& c = at.canvas;
+  double cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = std::min(at.w, at.h) / 2 + 2;
+  c.disc(cx, cy + 1.5, r, at.shade(0x000000, 0.35));
+  c.disc(cx, cy, r, lighten(lookColour(at), -0.45));
+  c.disc(cx, cy, r - 1.5, lookColour(at));
+  c.disc(cx - r * 0.25, cy - r * 0.3, r * 0.35, lighten(lookColour(at), 0.25));
+  return {true, true};
+}
+
+}  // namespace zuvo::platform::sdl::look

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "world/world.h"
+
+namespace zuvo {
+namespace {
+
+using platform::Clip;
+using platform::ClipRef;
+using test::Start;
+using test::World;
+
+// A town at rest whose main carpenter offers the building of `p_car`.
+struct Carpenter {
+  explicit Carpenter(std::int32_t p_car, std::int32_t mt1 = 0, std::int32_t mt2 = 0, std::int32_t mt3 = 0)
+      : rg(Start::Town, test::seeded({{"s_p_car", p_car},
+                                      {"s_p_taxi", p_car > 1 ? 1 : 0},
+                                      {"s_h_shopL", p_car > 1 ? 2 : 1},
+                                      {"s_mt1", mt1},
+                                      {"s_mt2", mt2},
+                                      {"s_mt3", mt3}})) {
+    rg.si.sound.takeLog();
+  }
+
+  World rg;
+  GameRoot& g = rg.g();
+
+  ClipRef dialog() const { return g.stage_t.find("ct.ct.ct"); }
+  ClipRef panel() const { return g.stage_t.find("ct.ct.ct.t"); }
+  ClipRef scene() const { return g.stage_t.find("ct.ct"); }
+  int dialogAt() const { return dialog().currentFrame(); }
+
+  // Taps the carpenter and lets the dialog open to its wait.
+  void open() {
+    ASSERT_TRUE(rg.tap(dialog().find("btn1.btn")));
+    for (int i = 0; i < 80 && dialog()->playing(); ++i) rg.stage.tick();
+  }
+  bool build() { return rg.tap(dialog().find("btn.btn")); }
+};
+
+TEST(Construction, EachBuildingTakesItsExactCostAndLeavesNothing) {
+  const struct {
+    std::int32_t p_car;
+    std::int32_t mt1, mt2, mt3;
+    std::int32_t GameRoot::*level;
+  } cases[] = {
+      {3, 36, 12, 4, &GameRoot::f_shopL}, {4, 40, 16, 6, &GameRoot::d_shopL}, {5, 50, 18, 7, &GameRoot::j_shopL},
+      {6, 70, 22, 8, &GameRoot::l_shopL}, {7, 60, 22, 8, &GameRoot::m_shopL}, {1, 0, 0, 0, &GameRoot::h_shopL},
+  };
+  for (const auto& c : cases) {
+    Carpenter t(c.p_car, c.mt1, c.mt2, c.mt3);
+    t.open();
+    const int flushes = t.rg.store().flushes();
+    ASSERT_TRUE(t.build()) << c.p_car;
+    EXPECT_EQ(t.g.*c.level, 2) << c.p_car;
+    EXPECT_EQ(t.g.mt1 + t.g.mt2 + t.g.mt3, 0) << c.p_car;
+    EXPECT_EQ(t.g.p_car, c.p_car + 1) << c.p_car;
+    EXPECT_EQ(t.dialog().currentLabel(), "ok") << c.p_car;
+    // The level, the grant, the materials and p_car reach the device together.
+    EXPECT_EQ(t.rg.store().flushes(), flushes + 1) << c.p_car;
+    EXPECT_EQ(t.rg.diskNumber("s_p_car"), c.p_car + 1) << c.p_car;
+    EXPECT_EQ(t.rg.diskNumber("s_mt1"), 0) << c.p_car;
+    EXPECT_EQ(t.rg.sounds("se_btn_rehome"), 1) << c.p_car;
+  }
+}
+
+// A failed flush of an order leaves the device with all of the order's
+// keys as they were, never a building raised without its payment.
+TEST(Construction, AnOrderReachesTheDeviceWholeOrNotAtAll) {
+  Carpenter t(5, 50, 18, 7);
+  t.open();
+  t.rg.store().failNextFlush();
+  ASSERT_TRUE(t.build());
+  const std::pair<const char*, double> before[] = {{"s_j_shopL", 1}, {"s_p_car", 5}, {"s_mt1", 50}, {"s_jem", 0}};
+  for (auto [key, value] : before) EXPECT_EQ(t.rg.diskNumber(key), value) << key;
+  t.g.savedogP();  // the next save of any key writes the order's too
+  EXPECT_EQ(t.rg.diskNumber("s_j_shopL"), 2);
+  EXPECT_EQ(t.rg.diskNumber("s_p_car"), 6);
+  EXPECT_EQ(t.rg.diskNumber("s_mt1"), 0);
+  EXPECT_EQ(t.rg.diskNumber("s_jem"), 20);
+}
+
+TEST(Construction, ShortMaterialsRefuseTheOrderAndChangeNothing) {
+  const struct {
+    std::int32_t mt1, mt2, mt3;
+    std::vector<int> shaken;  // the counters that play their shortage
+  } cases[] = {
+      {35, 99, 99, {1}},
+      {35, 11, 3, {1, 2, 3}},
+      {36, 12, 3, {3}},
+  };
+  for (const auto& c : cases) {
+    Carpenter t(3, c.mt1, c.mt2, c.mt3);
+    t.open();
+    ASSERT_EQ(t.dialogAt(), 21);
+    const auto disk = t.rg.store().flushedImage();
+    ASSERT_TRUE(t.build());
+    EXPECT_EQ(t.rg.sounds("se_nomoney"), 1);
+    EXPECT_EQ(t.panel().currentLabel(), "no");
+    for (int m = 1; m <= 3; ++m) {
+      const bool shaken = std::find(c.shaken.begin(), c.shaken.end(), m) != c.shaken.end();
+      EXPECT_EQ(t.g.mtl.find("mtl.mtMc" + std::to_string(m)).currentLabel() == "no", shaken) << m;
+    }
+    EXPECT_EQ(t.dialogAt(), 21);
+    EXPECT_EQ(t.g.f_shopL, 1);
+    EXPECT_EQ(t.g.p_car, 3);
+    EXPECT_EQ(t.g.mt1, c.mt1);
+    EXPECT_EQ(t.rg.store().flushedImage(), disk);
+    // Tried again, the panel shakes again from its start.
+    t.rg.ticks(14);
+    EXPECT_EQ(t.panel().currentFrame(), 14);
+    ASSERT_TRUE(t.build());
+    EXPECT_EQ(t.panel().currentLabel(), "no");
+    EXPECT_EQ(t.rg.sounds("se_nomoney"), 2);
+  }
+}
+
+TEST(Construction, ThePanelShowsCountsAgainstCostsRedOnlyWhereShort) {
+  for (std::int32_t mt1 : {35, 36}) {
+    Carpenter t(3, mt1, 12, 40);
+    t.open();
+    Clip& panel = *t.panel().get();
+    EXPECT_EQ(panel.text("m1").text, std::to_string(mt1));
+    EXPECT_EQ(panel.text("m3").text, "40");
+    EXPECT_EQ(panel.text("mt1").text, "36");
+    EXPECT_EQ(panel.text("mt2").text, "12");
+    EXPECT_EQ(panel.text("mt3").text, "4");
+    EXPECT_EQ(panel.text("m1").color == 0xFF0000u, mt1 == 35) << mt1;
+    EXPECT_NE(panel.text("m2").color, 0xFF0000u);
+    EXPECT_EQ(t.rg.sounds("se_btnk"), 1);  // the panel's pop
+    EXPECT_EQ(t.g.checkMtMenu, 1);
+  }
+}
+
+TEST(Construction, EachOkGrantsItsBuildingsBonusAndSavesIt) {
+  const struct {
+    std::int32_t p_car;
+    std::vector<std::int32_t> btnBt;
+    std::int32_t stamina, jem, allP0, btn_bt2, btn_bt3, btn_bt4;
+  } cases[] = {
+      {3, {0, 0, 0}, 4, 0, 0, 0, 0, 0},
+      {4, {1, 0, 0}, 3, 0, 1, 1, 0, 0},
+      {5, {0, 0, 0}, 3, 20, 0, 0, 0, 0},
+      {6, {0, 1, 0}, 3, 0, 0, 0, 1, 0},
+      {7, {0, 0, 1}, 3, 0, 0, 0, 0, 1},
+  };
+  for (const auto& c : cases) {
+    Carpenter t(c.p_car, 99, 99, 99);
+    t.open();
+    ASSERT_TRUE(t.build());
+    EXPECT_EQ(t.g.BtnBt, c.btnBt) << c.p_car;
+    EXPECT_EQ(t.g.stamina, c.stamina) << c.p_car;
+    EXPECT_EQ(t.g.jem, c.jem) << c.p_car;
+    EXPECT_EQ(t.g.allP.at(0), c.allP0) << c.p_car;
+    EXPECT_EQ(t.g.btn_bt2, c.btn_bt2) << c.p_car;
+    EXPECT_EQ(t.g.btn_bt3, c.btn_bt3) << c.p_car;
+    EXPECT_EQ(t.g.btn_bt4, c.btn_bt4) << c.p_car;
+    EXPECT_EQ(t.rg.diskNumber("s_stamina"), c.stamina) << c.p_car;
+    EXPECT_EQ(t.rg.diskNumber("s_jem"), c.jem) << c.p_car;  // the gift saved with the order
+    EXPECT_EQ(t.g.cC.at(4), 0) << c.p_car;
+  }
+}
+
+// "frame sound" of the scene's frames from its first played frame, and the
+// frame where the cut-in came and where the building shows.
+std::vector<std::string> runScene(Carpenter& t, const char* picture) {
+  std::vector<std::string> events;
+  ClipRef scene = t.scene();
+  t.rg.si.sound.takeLog();
+  bool shown = false;
+  for (int i = 0; i < 400 && scene && !t.rg.last("ss"); ++i) {
+    t.rg.stage.tick();
+    const int f = scene.currentFrame();
+    for (const std::string& line : t.rg.si.sound.takeLog()) {
+      const std::size_t at = line.find(' ') + 1;
+      const std::string name = line.substr(at, line.find(' ', at) - at);
+      if (name != "se_hammer" && name != "se_btnk") events.push_back(std::to_string(f) + " " + name);
+    }
+    if (!shown && t.g.stage_t.find(picture).currentFrame() == 2) {
+      shown = true;
+      events.push_back(std::to_string(f) + " built");
+    }
+    if (t.rg.last("ss")) events.push_back(std::to_string(f) + " cut-in " + t.g.ssn);
+  }
+  return events;
+}
+
+TEST(Construction, BuildAnimationsTimeTheirSoundsThePictureAndTheCutIn) {
+  {
+    Carpenter t(3, 99, 99, 99);
+    t.open();
+    t.build();
+    t.rg.ticks(8);  // "ok" to its last frame, which plays the scene on
+    EXPECT_EQ(t.dialogAt(), 39);
+    EXPECT_EQ(runScene(t, "bg.s_f"),
+              (std::vector<std::string>{"42 se_house", "63 built", "108 se_rehome", "109 cut-in f"}));
+  }
+  {
+    Carpenter t(5, 99, 99, 99);
+    t.open();
+    t.build();
+    t.rg.ticks(8);
+    EXPECT_EQ(runScene(t, "bg.s_j"),
+              (std::vector<std::string>{"42 se_house", "63 built", "109 se_rehome", "110 cut-in j"}));
+  }
+}
+
+TEST(Construction, TheHomesTalkIsToldWholeOnceThenFromSt2) {
+  Carpenter t(1);
+  // The first opening: every frame from 2 to the wait at 60.
+  ASSERT_TRUE(t.rg.tap(t.dialog().find("btn1.btn")));
+  int ticks = 0;
+  for (; t.dialog()->playing() && ticks < 100; ++ticks) t.rg.stage.tick();
+  EXPECT_EQ(t.dialogAt(), 60);
+  EXPECT_EQ(ticks, 58);
+  ASSERT_TRUE(t.rg.tap(t.dialog().find("close.btn")));
+  EXPECT_EQ(t.g.cC.at(4), 0);
+  t.rg.ticks(8);
+  EXPECT_EQ(t.dialogAt(), 1);
+  EXPECT_EQ(t.rg.sounds("se_btn_cancel"), 1);
+
+  // Later: frame 6 leaves for "st2", and the wait comes after 19 frames as in every dialog.
+  ASSERT_TRUE(t.rg.tap(t.dialog().find("btn1.btn")));
+  t.rg.ticks(4);
+  EXPECT_EQ(t.dialogAt(), 45);
+  t.rg.ticks(15);
+  EXPECT_EQ(t.dialogAt(), 60);
+  EXPECT_FALSE(t.dialog()->playing());
+
+  ASSERT_TRUE(t.build());
+  EXPECT_EQ(t.g.h_shopL, 2);
+  EXPECT_EQ(t.g.p_car, 2);
+  EXPECT_EQ(t.rg.diskNumber("s_p_taxi"), 1);
+  EXPECT_EQ(t.g.p_taxi, 0);  // the field waits for the first ride
+  t.rg.ticks(8);
+  EXPECT_EQ(runScene(t, "bg.s_h"),
+            (std::vector<std::string>{"16 se12", "29 se_kaiten", "41 se_car_door", "80 se_kaiten",
+                                      "93 se_car_door", "135 se_kaiten", "149 se_car_door", "174 se12",
+                                      "184 se13", "210 se_house", "231 built", "266 se12", "279 down1",
+                                      "294 se_rehome", "295 cut-in h"}));
+}
+
+TEST(Construction, OneOpeningPlacesOneOrderAndTheCarpenterTapsOnlyWhenIdle) {
+  Carpenter t(3, 99, 99, 99);
+  t.open();
+  EXPECT_FALSE(test::peek(t.dialog(), "btn1"));  // the tap target stands on the idle frame only
+  ASSERT_TRUE(t.build());
+  EXPECT_FALSE(test::peek(t.dialog(), "btn"));
+  EXPECT_FALSE(test::peek(t.dialog(), "close"));
+  EXPECT_EQ(t.g.f_shopL, 2);
+  EXPECT_EQ(t.g.mt1, 99 - 36);
+}
+
+TEST(Construction, FoodShopsCarpenterPutsItsPointerAway) {
+  Carpenter t(3);
+  ClipRef f1 = t.g.stage_t.find("ct.f1");
+  ASSERT_TRUE(f1);
+  EXPECT_TRUE(f1->visible);
+  t.open();
+  EXPECT_EQ(f1.currentLabel(), "st");
+  EXPECT_FALSE(f1->visible);
+  EXPECT_FALSE(f1->playing());
+}
+
+TEST(Construction, CheckCShutsTheBalloonAndTheDialogAtOnceAndKeepsTheFlags) {
+  Carpenter t(3, 99, 99, 99);
+  t.open();
+  t.rg.si.sound.takeLog();
+  t.g.cC = {0, 0, 0, 1, 1};
+  t.g.stage_t.child("fuki").gotoAndStop(1);
+  t.g.checkC();
+  EXPECT_EQ(t.dialogAt(), 1);
+  EXPECT_EQ(t.g.stage_t.child("fuki").currentFrame(), 1);
+  EXPECT_EQ(t.g.cC, (IntList{0, 0, 0, 1, 1}));
+  EXPECT_EQ(t.rg.sounds("se_btn_cancel"), 0);
+  EXPECT_EQ(t.g.checkMtMenu, 1);  // no slide-out either
+
+  // With no flag it touches nothing; nor does it on a carpenter with no scene.
+  t.open();
+  t.g.cC = {1, 1, 0, 0, 0};
+  t.g.checkC();
+  EXPECT_EQ(t.dialogAt(), 21);
+}
+
+TEST(Construction, ProgressOutsideTheTableShowsNoScene) {
+  for (std::int32_t p : {0, -3, 9, 100}) {
+    Carpenter t(p);
+    t.rg.allowTrace("stage_t.taxi: no frame " + std::to_string(p));  // the taxi's own frame
+    EXPECT_FALSE(test::peek(t.g.stage_t, "ct.ct")) << p;
+  }
+}
+
+}  // namespace
+}  // namespace zuvo
