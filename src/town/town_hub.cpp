@@ -199,9 +199,9 @@ struct Folk {
   double x, y;
 };
 constexpr Folk kFolk[] = {
-    {"h1", "mc_btn_h1_karate_342", 20, 236}, {"h2", "mc_btn_h2_324", 60, 276},  {"h2_2", "mc_btn_h2_2_428", 214, 286},
-    {"h3", "mc_btn_h3_327", 100, 236},       {"h4", "mc_btn_h4_330", 140, 276}, {"h5", "mc_btn_h5_331", 180, 290},
-    {"h6", "mc_btn_h6_347", 180, 236},       {"dog", "dogMC", 20, 296},
+    {"h1", "mc_btn_h1_karate_342", 146, 236}, {"h2", "mc_btn_h2_324", 60, 276},  {"h2_2", "mc_btn_h2_2_428", 214, 286},
+    {"h3", "mc_btn_h3_327", 96, 236},       {"h4", "mc_btn_h4_330", 140, 276}, {"h5", "mc_btn_h5_331", 180, 290},
+    {"h6", "mc_btn_h6_347", 196, 236},       {"dog", "dogMC", 20, 296},
 };
 
 void defineContainer(platform::Library& lib) {
