@@ -33,6 +33,7 @@
 #include "stages/treasure_boxes_routines.h"
 #include "stages/weakness_chart_routines.h"
 #include "stages/world_map_routines.h"
+#include "stages/map_orders_routines.h"
 #include "battle/ability_growth_routines.h"
 #include "battle/attack_input_routines.h"
 #include "battle/battle_menu_routines.h"
@@ -99,6 +100,7 @@
   ZUVO_ROUTINES_TREASURE_BOXES(R, LATER)      \
   ZUVO_ROUTINES_WEAKNESS_CHART(R, LATER)      \
   ZUVO_ROUTINES_WORLD_MAP(R, LATER)           \
+  ZUVO_ROUTINES_MAP_ORDERS(R, LATER)          \
   ZUVO_ROUTINES_ABILITY_GROWTH(R, LATER)      \
   ZUVO_ROUTINES_ATTACK_INPUT(R, LATER)        \
   ZUVO_ROUTINES_BATTLE_MENU(R, LATER)         \

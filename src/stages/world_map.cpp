@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/clip_script.h"
+#include "stages/map_figures.h"
 #include "stages/travel_clips.h"
 #include "town/town_hub.h"
 
@@ -19,10 +20,6 @@ namespace sc = platform::scripts;
 
 constexpr int kPictureStages = 12;  // "st1".."st12": maxStage runs up to 12
 constexpr int kMarkerStages = 11;
-
-// The map waits for the player only while the root rests on it: a second tap
-// on a stage button of a flight already under way would spend a second unit.
-bool mapWaits(const GameRoot& g) { return g.map_judge && !g.playing(); }
 
 void flyToStage(GameRoot& g, std::int32_t stage) {
   g.stage_n = stage;
@@ -105,7 +102,10 @@ void definePicture(platform::Library& lib) {
   pic.look({Look::Shape::Frame, 0x2a5a3a, 460, 240, "", true}).frame(1, sc::stop()).segment("st", 2, 1).at(0, sc::stop());
   for (int m = 1; m <= kPictureStages; ++m) pic.segment("st" + std::to_string(m), 2 + m, 1).at(0, sc::stop());
   const int lastPicture = 2 + kPictureStages;
-  for (int f = 2; f <= lastPicture; ++f) pic.child("stages", "mapStageButtons", f, f);
+  for (int f = 2; f <= lastPicture; ++f) {
+    pic.child("stages", "mapStageButtons", f, f);
+    placeMapFigures(pic, f);
+  }
   pic.child("heri", "mapHeriMarker", 1, lastPicture, 20, 60);
   lib.define(pic.build());
 }
@@ -189,6 +189,10 @@ void defineTownTrips(platform::Library& lib) {
 
 }  // namespace
 
+// The map waits for the player only while the root rests on it: a second tap
+// on a stage button of a flight already under way would spend a second unit.
+bool mapWaits(const GameRoot& g) { return g.map_judge && !g.playing(); }
+
 void GameRoot::setMap() {
   platform::ClipRef picture = stage_i.child("stage_i");
   picture.gotoAndStop("st" + std::to_string(maxStage));
@@ -197,9 +201,11 @@ void GameRoot::setMap() {
 
 void defineWorldMap(platform::Library& lib) {
   defineStageButtons(lib);
+  defineMapFigures(lib);
   definePicture(lib);
   defineMap(lib);
   defineTownTrips(lib);
+  defineOrderScreen(lib);
 }
 
 }  // namespace zuvo

@@ -19,7 +19,6 @@ namespace sc = platform::scripts;
 constexpr int kMaterials = 3;
 constexpr int kShown = 8, kHidden = 14;
 constexpr double kSlide = 6;  // pixels per frame of a slide
-constexpr std::uint32_t kColours[kMaterials] = {0x8a6a3a, 0x7a8a9a, 0xc0a030};
 
 // A missing menu or counter is left alone without a word: the routines run
 // from screens that may come before the menu is tied.
@@ -49,7 +48,7 @@ void open(GameRoot& g, int panelFrame) {
 void defineCounters(platform::Library& lib) {
   for (int m = 1; m <= kMaterials; ++m) {
     TimelineBuilder tl("mtMc_" + std::to_string(m));
-    tl.look({Look::Shape::Rect, kColours[m - 1], 52, 26, ""}).frame(1, sc::stop());
+    tl.look({Look::Shape::Rect, kMaterialColours[m - 1], 52, 26, ""}).frame(1, sc::stop());
     // A gain lights the counter up; a shortage flushes it red.
     tl.segment("st", 2, 6).at(0, [](Clip& self) { self.color = {70, 70, 70}; }).at(5, [](Clip& self) {
       self.color = {};

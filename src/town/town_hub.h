@@ -21,6 +21,8 @@ void defineTownStandIns(platform::Library& lib);
 // The material menu mtl, and the food shop's stamina pop-up staminaD.
 void defineMaterialMenu(platform::Library& lib);
 void defineFoodCounterClips(platform::Library& lib);
+// The three materials' colours, wherever their counts show.
+inline constexpr std::uint32_t kMaterialColours[3] = {0x8a6a3a, 0x7a8a9a, 0xc0a030};
 // The balloon fuki with its talks and the townspeople; the dog; the mixer
 // in the balloon; the volume figures of the town picture.
 void defineBalloonClips(platform::Library& lib);

@@ -1,6 +1,6 @@
 // Stand-ins for what the town holds before its own features come: the
-// upgrade carpenters, the factory's smash scene with its gauge, sky and
-// button, and the excavator order panel. Each has the
+// upgrade carpenters and the factory's smash scene with its gauge, sky and
+// button. Each has the
 // frames and labels the built routines send it to, and nothing else.
 #include "core/clip_classes.h"
 #include "core/stand_in.h"
@@ -17,7 +17,6 @@ void defineTownStandIns(platform::Library& lib) {
       {.className = "factory_bar_c", .frames = 2, .labels = {{"end", 2}}},
       {.className = "factory_sky"},
       {.className = "factory_btn_fct", .frames = 2, .labels = {{"on", 1}, {"off", 2}}},
-      {.className = "orderExcavator_986"},
   });
 }
 

@@ -45,12 +45,15 @@ TEST(HeroKnockOut, TheLastStagesLoseTheRobotAndGoHomeLater) {
     SCOPED_TRACE(std::to_string(c.stage) + " " + c.label);
     OnStage t(c.stage);
     t.g().nhp_h = 0;
+    t.g().robotHave = true;
+    t.g().robotLv = 13;
     t.hero->gotoAndPlay(c.label);
     EXPECT_EQ(t.hero->currentFrame(), c.first);
-    const int lostAt = t.calls("robot0");  // the final stages' "end_boss" loses it on its first frame
+    const bool lostAtOnce = !t.g().robotHave;  // the final stages' "end_boss" loses it on its first frame
     EXPECT_EQ(t.ticksUntilRoot(kKnockedOutHome), c.homeAfter);
-    EXPECT_EQ(t.called("robot0"), c.robotLost);
-    if (c.stage == 11) EXPECT_EQ(lostAt, 1);
+    EXPECT_EQ(!t.g().robotHave, c.robotLost);
+    EXPECT_EQ(t.g().robotLv, c.robotLost ? 12 : 13);
+    if (c.stage == 11) EXPECT_TRUE(lostAtOnce);
     EXPECT_TRUE(t.g().h_hp_judge);
   }
 }
@@ -58,9 +61,10 @@ TEST(HeroKnockOut, TheLastStagesLoseTheRobotAndGoHomeLater) {
 TEST(HeroKnockOut, ACleanHitOnTheLastStagesPlaysTheBossKnockOut) {
   OnStage t(11);
   t.g().nhp_h = 0;
+  t.g().robotHave = true;
   t.g().hD();
   EXPECT_EQ(t.hero->currentFrame(), 3117);
-  EXPECT_EQ(t.calls("robot0"), 1);
+  EXPECT_FALSE(t.g().robotHave);
 }
 
 // A strike plays at once on every touch, also over one still showing, and

@@ -82,8 +82,15 @@ TEST(RoutineLists, OnlyALaterRoutineIsAskedAfterItsCall) {
         g.called("btn_off");
       },
       "btn_off is built: check what it does instead");
+  // Any routine still to be built will do.
+#define ZUVO_TEST_BUILT(name)
+#define ZUVO_TEST_LATER(name) #name,
+  const std::vector<std::string> later = {ZUVO_ALL_ROUTINES(ZUVO_TEST_BUILT, ZUVO_TEST_LATER)};
+#undef ZUVO_TEST_BUILT
+#undef ZUVO_TEST_LATER
+  if (later.empty()) return;
   World g{Start::Bare};
-  EXPECT_FALSE(g.called("robot0"));
+  EXPECT_FALSE(g.called(later.front()));
 }
 
 // The save routines' list and the key table name the same routines: a listed

@@ -318,10 +318,11 @@ TEST_F(Exits, TheRobotEscapesToStage9) {
   for (Case c : {Case{10, "bossEscape", 15, 43, 339}, Case{11, "endEscape", 2, 38, 432}}) {
     g.gotoAndStop(68);
     g.nowStage = c.stage;
-    rg.forgetCalls();
+    g.robotHave = true;
     Clip& robot = spawn("mc_btn_robot_132");
     ASSERT_TRUE(rg.stage.tap(*robot.child("btn").get()));
-    EXPECT_TRUE(called("robot0")) << c.stage;
+    EXPECT_FALSE(g.robotHave) << c.stage;
+    EXPECT_EQ(stored("s_robotHave"), platform::StoreValue(false));
     EXPECT_EQ(g.bg_b.currentLabel(), c.segment);
     ticks(c.toMap - 1);
     EXPECT_EQ(g.currentFrame(), 68) << c.stage;
@@ -379,14 +380,15 @@ TEST_F(Exits, TheRobotLeavesATripHeldByARewardDropToTheDrop) {
   g.nowStage = 10;
   g.noget = true;
   g.taxitap = true;
+  g.robotHave = true;
   Clip& robot = spawn("mc_btn_robot_132");
   rg.stage.tap(*robot.child("btn").get());
-  EXPECT_FALSE(called("robot0"));
+  EXPECT_TRUE(g.robotHave);
   EXPECT_EQ(g.bg_b.currentFrame(), 1);
   // Still armed once the drop has made its trip or gone.
   g.noget = false;
   ASSERT_TRUE(rg.stage.tap(*robot.child("btn").get()));
-  EXPECT_TRUE(called("robot0"));
+  EXPECT_FALSE(g.robotHave);
   EXPECT_EQ(g.bg_b.currentLabel(), "bossEscape");
 }
 

@@ -51,8 +51,7 @@ struct CutIns : ::testing::Test {
 };
 
 TEST_F(CutIns, EachSceneSoundsWaitsAndGoesAtItsFrames) {
-  rg.expectTrace("pending: roboCheck");
-  rg.expectTrace("stage_i.stage_i: no child \"e1\"");  // the excavators come with the map's orders
+  g.stage_i.child("stage_i").gotoAndStop("st");  // the map as a visit shows it, with its figures
   g.nowStage = 4;
   const struct {
     const char* scene;
@@ -128,7 +127,8 @@ TEST_F(CutIns, TheFoodShopAndGemShopScenesShowWhatTheDialogGave) {
 }
 
 TEST_F(CutIns, AnAreaClearedCountsTheCoinsUpAndPutsTheMarkerBack) {
-  rg.expectTrace("pending: roboCheck");
+  g.stage_i.child("stage_i").gotoAndStop("st");
+  g.robotLv = 4;  // the area just cleared was the fourth
   g.cicoin = 1000;
   g.coin = 1300;
   g.nowStage = 4;
@@ -138,9 +138,10 @@ TEST_F(CutIns, AnAreaClearedCountsTheCoinsUpAndPutsTheMarkerBack) {
   rg.ticks(8);
   EXPECT_EQ(coins(), "1000");
   rg.ticks(1);
-  EXPECT_FALSE(rg.called("roboCheck"));
+  const auto lab = [&] { return g.stage_i.find("stage_i.robot").currentFrame(); };
+  EXPECT_EQ(lab(), 1);
   rg.ticks(1);
-  EXPECT_TRUE(rg.called("roboCheck"));
+  EXPECT_EQ(lab(), 5);
   rg.ticks(39);
   EXPECT_EQ(coins(), "1000");
   rg.ticks(1);

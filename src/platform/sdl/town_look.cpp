@@ -194,11 +194,10 @@ Painted paintReviewSign(const Paint& at) {
 }
 
 Painted paintMapLand(const Paint& at) {
-  // The sea, the land, the road from stage to stage and, past the open stages,
-  // the rubble that blocks the rest of the land.
+  // The sea, the land and the road from stage to stage; the map's own
+  // figures stand on it.
   Canvas& c = at.canvas;
   const double x = at.x, y = at.y, w = at.w, h = at.h;
-  int open = trailing(momentOf(at.clip).label);
   c.roundBox(x, y, w, h, 8, at.shade(0x2A5A8A));
   for (int i = 0; i < 8; ++i) c.box(x + 10 + i * 57, y + 12 + (i % 3) * 70, 18, 1, at.shade(0x6A9ACA, 0.6));
   c.polygon({{x + 10, y + 40},  {x + 80, y + 16},  {x + 200, y + 26}, {x + 300, y + 12}, {x + 420, y + 30},
@@ -243,22 +242,6 @@ Painted paintMapLand(const Paint& at) {
       // A padlock on the badge's shoulder.
       c.ring(st.at.x + 8, st.at.y - 9, 3, at.shade(0xE0C040));
       c.roundBox(st.at.x + 4, st.at.y - 8, 8, 7, 1.5, at.shade(0xE0C040));
-    }
-  }
-  // Rubble over the land not yet cleared, and an excavator at the first heap.
-  // Clear of the stages' row, above and below it.
-  const Point heaps[] = {{250, 205}, {300, 42}, {350, 208}, {390, 45}, {410, 200}, {200, 40}, {160, 205}};
-  int cleared = std::max(0, open - 3);
-  for (int i = cleared; i < static_cast<int>(std::size(heaps)); ++i) {
-    double hx = x + heaps[i].x, hy = y + heaps[i].y;
-    c.oval(hx, hy + 6, 22, 7, at.shade(0x5A4A3A));
-    for (int k = 0; k < 6; ++k) c.disc(hx - 14 + k * 6, hy + 2 - (k % 3) * 3, 5 - (k % 2), at.shade(k % 2 ? 0x8A7A6A : 0x6A5A4A));
-    if (i == cleared) {
-      double ex = hx - 36, ey = hy;
-      c.roundBox(ex - 10, ey - 8, 20, 12, 2, at.shade(0xE0A020));
-      c.box(ex - 12, ey + 4, 24, 5, at.shade(0x303030));
-      c.stroke({ex + 6, ey - 6}, {ex + 16, ey - 16}, 3, at.shade(0xC08010));
-      c.stroke({ex + 16, ey - 16}, {ex + 24, ey - 4}, 3, at.shade(0xC08010));
     }
   }
   return {false, true};
