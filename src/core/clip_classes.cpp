@@ -36,6 +36,7 @@ void defineClipClasses(platform::Library& lib) {
   battle::defineChanceButtons(lib);
   defineTown(lib);
   defineFoodShopClips(lib);
+  defineMansionClips(lib);
   defineAdClips(lib);
   definePurchaseClips(lib);
   defineBattleMenu(lib);

@@ -5,5 +5,6 @@
 // clang-format off
 #define ZUVO_ROUTINES_BONUS_TOTALS(R, LATER)                                                   \
   LATER(setAb5Plus) LATER(setAb6Plus) LATER(setAb7Plus) LATER(setReCarMax) LATER(setBoxPlus)   \
-  LATER(setItemCharaAb) LATER(setItemAb) LATER(cP)
+  LATER(setItemCharaAb) LATER(setItemAb) LATER(cP)   \
+  LATER(setCriPlus) LATER(setCashPlus) LATER(setGyPlus) LATER(setGy2Plus)
 // clang-format on

@@ -222,7 +222,8 @@ void defineFoodMenu(platform::Library& lib) {
   for (int c = 0; c <= 6; ++c) {
     face.label("st" + std::to_string(c), c + 2).frame(c + 2, sc::stop());
   }
-  face.frame(1, withGame([](GameRoot& g, Clip& self) { self.gotoAndStop("st" + std::to_string(g.charaNum)); }));
+  const Script chosenFace = withGame([](GameRoot& g, Clip& self) { self.gotoAndStop("st" + std::to_string(g.charaNum)); });
+  face.frame(1, chosenFace);
   lib.define(face.build());
 
   TimelineBuilder lv("food_menu_lv");
@@ -254,9 +255,12 @@ void defineFoodMenu(platform::Library& lib) {
   TimelineBuilder tl("food_menu_964");
   tl.frames(16).label("st", 2).label("end", 10);
   tl.child("fMenu", "food_menu_fMenu", 1, 16, 372, 52).hidden(1, 1);
-  Script refresh = withGame([](GameRoot& g) {
+  // The menu stands for the whole run: its face takes the chosen character
+  // each time the menu comes on screen.
+  Script refresh = withGame([chosenFace](GameRoot& g, Clip& self) {
     g.setFoodBar();
     g.setLv();
+    if (Clip* shown = self.find("fMenu.hero").get()) chosenFace(*shown);
   });
   tl.frame(1, sc::stop()).frame(2, refresh).frame(9, [refresh](Clip& self) {
     self.stop();
