@@ -55,6 +55,7 @@
 #include "town/car_smash_game_routines.h"
 #include "town/construction_routines.h"
 #include "town/cut_ins_routines.h"
+#include "town/dog_routines.h"
 #include "town/food_counters_routines.h"
 #include "town/material_menu_routines.h"
 #include "town/robot_routines.h"
@@ -122,6 +123,7 @@
   ZUVO_ROUTINES_CAR_SMASH_GAME(R, LATER)      \
   ZUVO_ROUTINES_CONSTRUCTION(R, LATER)        \
   ZUVO_ROUTINES_CUT_INS(R, LATER)             \
+  ZUVO_ROUTINES_DOG(R, LATER)                 \
   ZUVO_ROUTINES_FOOD_COUNTERS(R, LATER)       \
   ZUVO_ROUTINES_MATERIAL_MENU(R, LATER)       \
   ZUVO_ROUTINES_ROBOT(R, LATER)               \
