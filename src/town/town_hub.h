@@ -20,13 +20,17 @@ void defineCarpenterClips(platform::Library& lib);
 void defineUpgradeClips(platform::Library& lib);
 // The town's resting frames place the signs anew, so their offers are tested again.
 platform::Script placeUpgradeSigns();
-// The children whose features come later.
-void defineTownStandIns(platform::Library& lib);
 // The material menu mtl, and the food shop's stamina pop-up staminaD.
 void defineMaterialMenu(platform::Library& lib);
 void defineFoodCounterClips(platform::Library& lib);
 // The three materials' colours, wherever their counts show.
 inline constexpr std::uint32_t kMaterialColours[3] = {0x8a6a3a, 0x7a8a9a, 0xc0a030};
+// The balloon fuki with its talks and the townspeople; the dog; the mixer
+// in the balloon; the volume figures of the town picture.
+void defineBalloonClips(platform::Library& lib);
+void defineDogClips(platform::Library& lib);
+void defineMixerClips(platform::Library& lib);
+void defineVolumeFigures(platform::Library& lib);
 // The cut-in player ss and the movie overlays dvd1..dvd3.
 void defineCutIns(platform::Library& lib);
 
