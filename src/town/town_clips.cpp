@@ -211,7 +211,6 @@ void defineInteriors(platform::Library& lib) {
     std::uint32_t color;
   } interiors[] = {
       {"shop_labo", "Laboratory", 6, 0x2a3a4a}, {"shop_gem", "Gem shop", 2, 0x4a2a3a},
-      {"shop_home", "Home", 1, 0x3a3a2a},
   };
   for (const auto& in : interiors) {
     TimelineBuilder tl(in.className);
