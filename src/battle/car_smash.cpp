@@ -5,6 +5,7 @@
 
 #include "core/checked.h"
 #include "core/game_root.h"
+#include "town/car_smash_game.h"
 
 namespace zuvo {
 
@@ -13,13 +14,6 @@ namespace {
 // HP by carLv 0 to 8: the whole car (8) has 10, the last level (1) 300,
 // 750 in all. A stored level outside the table counts as wrecked.
 const std::vector<double> kHpByLevel = {0, 300, 200, 100, 50, 40, 30, 20, 10};
-
-// Segment k belongs to level 9 - k.
-void setBarSegment(GameRoot& g, int k) {
-  if (platform::ClipRef seg = g.stage_t.find("bar_c.bar_c" + std::to_string(k))) {
-    seg->width = g.n_chp / g.m_chp * g.bar_size_car;
-  }
-}
 
 }  // namespace
 
@@ -47,9 +41,9 @@ void GameRoot::carDown() {
     setReCarMax();
     n_chp = 0;
   }
-  // The drops of the bout reach the store with this 0.
+  // Saved with the haul, by the last pick-up of the end: the wreck and the
+  // materials reach the store together or not at all.
   carLv = 0;
-  savecarLv();
   stage_t.find("hero.car.car").gotoAndStop("c_end");
   stage_t.find("hero.car").gotoAndPlay("clear");
   stage_t.child("bar_c").gotoAndPlay("end");
@@ -69,7 +63,7 @@ void GameRoot::btnFactOn() { stage_t.child("btn_fct").gotoAndPlay("on"); }
 void GameRoot::btnFactOff() { stage_t.child("btn_fct").gotoAndPlay("off"); }
 
 #define ZUVO_CAR_BAR(k) \
-  void GameRoot::set_bar_c##k() { setBarSegment(*this, k); }
+  void GameRoot::set_bar_c##k() { setCarSegment(*this, k, carHpLeft(*this)); }
 ZUVO_CAR_BAR(1) ZUVO_CAR_BAR(2) ZUVO_CAR_BAR(3) ZUVO_CAR_BAR(4)
 #undef ZUVO_CAR_BAR
 

@@ -41,6 +41,11 @@ inline platform::Script call(void (GameRoot::*routine)()) {
   return withGame([routine](GameRoot& g) { (g.*routine)(); });
 }
 
+// Several touches at once (one touch-begin a point) or mouse events again.
+inline platform::Script multiTouch(bool on) {
+  return withGame([on](GameRoot& g) { g.services().system.setMultiTouch(on); });
+}
+
 inline platform::Script show(bool shown) {
   return [shown](platform::Clip& self) { self.visible = shown; };
 }

@@ -50,10 +50,6 @@ void landed(Clip& self) {
   self.gotoAndStop(1);
 }
 
-void multiTouch(Clip& self, bool on) {
-  if (GameRoot* g = clips::gameOf(self)) g->services().system.setMultiTouch(on);
-}
-
 void defineBackground(platform::Library& lib) {
   TimelineBuilder tl("bg_battle_197");
   tl.look({Look::Shape::None, 0, 480, 320, "", true})
@@ -63,9 +59,9 @@ void defineBackground(platform::Library& lib) {
       .child("jump", "_hero_heri_jumpMC0_203", 111, 141, 120, 120)
       .frame(1, sc::stop());
   tl.segment("fever", kRushFirst, kRushLast - kRushFirst + 1)
-      .at(0, [](Clip& self) { multiTouch(self, true); })
+      .at(0, clips::multiTouch(true))
       .at(87, [](Clip& self) {
-        multiTouch(self, false);
+        clips::multiTouch(false)(self);
         if (GameRoot* g = clips::gameOf(self)) g->feverEnd();
         self.gotoAndStop(1);
       });

@@ -11,6 +11,7 @@
 #include "core/checked.h"
 #include "core/clip_classes.h"
 #include "core/clip_script.h"
+#include "town/car_smash_game.h"
 
 namespace zuvo {
 
@@ -213,16 +214,19 @@ void defineContainer(platform::Library& lib) {
   tl.child("ct_f", "shop_carpenterMC_food_478", 1, kFrames);
   tl.child("ct_l", "shop_carpenterMC_labo_441", 1, kFrames);
   tl.child("fuki", "fukidashi_gf_508", 1, kFrames);
+  // By the factory while the town rests: how far the free repair has come, and the wreck's hint.
+  tl.child("carRepair", "carRepair_343", kSt, kSt2, 274, 200);
+  tl.child("tu2", "fukidashi_tu2_425", kSt, kSt2, 262, 144);
 
   for (const Place& p : places()) addPlace(tl, p);
 
   tl.segment("go_4", 88, kFactory + 29 - 88 + 1);
   addRows(tl, factory());
-  tl.child("hero", "factory_scene", kFactoryScene, kFactorySceneEnd, 0, kInsideY);
-  tl.child("bar_c", "factory_bar_c", kFactoryScene, kFactorySceneEnd);
-  tl.child("sky", "factory_sky", kFactoryScene, kFactorySceneEnd);
-  tl.child("btn_fct", "factory_btn_fct", kFactoryScene, kFactorySceneEnd);
-  tl.child("out", "mc_btn_out_1_596", kFactoryStop, kFactoryStop, kExitX, kExitY);
+  tl.child("hero", "_hero_carMC_720", kFactoryScene, kFactorySceneEnd, 0, kInsideY);
+  tl.child("bar_c", "factory_bar_c", kFactoryScene, kFactorySceneEnd, 190, 84);
+  tl.child("sky", "factory_sky_718", kFactoryScene, kFactorySceneEnd, 190, 102);
+  // The factory's exit stands in its button, which a smash turns off.
+  tl.child("btn_fct", "factory_btn_fct", kFactoryStop, kFactoryStop, kExitX, kExitY);
 
   tl.segment("hp0", 204, 255 - 204 + 1);
   addRows(tl, knockOut());
@@ -259,6 +263,8 @@ void defineTown(platform::Library& lib) {
   defineContainer(lib);
   defineMaterialMenu(lib);
   defineFoodCounterClips(lib);
+  defineCarSmashClips(lib);
+  defineCarRepairClips(lib);
   defineCutIns(lib);
 }
 

@@ -77,12 +77,12 @@ TEST(CarSmash, AHitTakesTheFixedDamageThenChecksTheLevelAndShakes) {
   Factory f;
   f.root->carLv = 8;
   f.root->setCarHp();
-  f.root->cDmg = 12;
-  f.forgetCalls();
+  f.root->cDmg = 4;
   f.root->dmgCar();
-  EXPECT_EQ(f.root->n_chp, -2);
+  EXPECT_EQ(f.root->n_chp, 6);
+  EXPECT_EQ(f.root->carLv, 8);
   f.root->car_shake();
-  EXPECT_EQ(f.pendingCalls(), (std::vector<std::string>{"car_lv_down", "car"}));
+  EXPECT_EQ(f.at("bar_c.bar_c1").width, 60);
   EXPECT_EQ(f.at("hero.car.car.car").currentFrameLabel(), "dmg");
   EXPECT_TRUE(f.at("hero.car.car.car").playing());
 }
@@ -98,16 +98,18 @@ TEST(CarSmash, TimeUpLeavesTheCarWreckedWhateverWasLeft) {
     Factory f;
     f.root->carLv = c.carLv;
     f.root->n_chp = c.n_chp;
-    f.forgetCalls();
+    f.root->carReMax = -1;
     f.root->carDown();
     const std::string what = "level " + std::to_string(c.carLv);
     EXPECT_EQ(f.root->carLastLv, c.carLv) << what;
     EXPECT_EQ(f.root->carLv, 0) << what;
-    EXPECT_EQ(f.disk("s_carLv"), StoreValue(std::int32_t{0})) << what;
+    // The wreck is stored with the haul, by the last pick-up of the end.
+    EXPECT_EQ(f.disk("s_carLv"), StoreValue(std::int32_t{8})) << what;
     EXPECT_EQ(f.root->n_chp, c.recount ? 0 : c.n_chp) << what;
-    EXPECT_EQ(f.pendingCalls(), c.recount ? (std::vector<std::string>{"getMt_2", "setReCarMax"})
-                                   : (std::vector<std::string>{"getMt_2"}))
-        << what;
+    EXPECT_EQ(f.root->carReMax, c.recount ? 25 : -1) << what;
+    for (const char* pickUp : {"get_mt1_2", "get_mt2_2", "get_mt3_2"}) {
+      EXPECT_EQ(f.popups(pickUp).size(), 1u) << what << " " << pickUp;
+    }
     EXPECT_EQ(f.at("hero.car.car").currentFrameLabel(), "c_end") << what;
     EXPECT_FALSE(f.at("hero.car.car").playing()) << what;
     EXPECT_EQ(f.at("hero.car").currentFrameLabel(), "clear") << what;
@@ -128,7 +130,7 @@ TEST(CarSmash, TheFreeRepairComesWithTheNeededDefeats) {
     f.root->carReNum = c.carReNum;
     f.root->carReMax = c.carReMax;
     f.root->m_chp = f.root->n_chp = 7;
-    f.forgetCalls();
+    f.root->CheckReCar = true;
     f.root->resetCar();
     const std::string what = std::to_string(c.carReNum) + " of " + std::to_string(c.carReMax);
     if (c.repaired) {
@@ -138,12 +140,13 @@ TEST(CarSmash, TheFreeRepairComesWithTheNeededDefeats) {
       EXPECT_EQ(f.root->n_chp, 10) << what;
       EXPECT_EQ(f.root->carReNum, 0) << what;
       EXPECT_EQ(f.disk("s_carReNum"), StoreValue(std::int32_t{0})) << what;
-      EXPECT_EQ(f.pendingCalls(), std::vector<std::string>{"reCar_false"}) << what;
+      EXPECT_FALSE(f.root->CheckReCar) << what;  // the gem offer comes back with the next wreck
+      EXPECT_EQ(f.disk("s_CheckReCar"), StoreValue(false)) << what;
     } else {
       EXPECT_EQ(f.root->carLv, c.carLv) << what;
       EXPECT_EQ(f.root->carReNum, c.carReNum) << what;
       EXPECT_EQ(f.root->n_chp, 7) << what;
-      EXPECT_TRUE(f.pendingCalls().empty()) << what;
+      EXPECT_TRUE(f.root->CheckReCar) << what;
     }
   }
 }
@@ -152,7 +155,8 @@ TEST(CarSmash, BarSegmentsOneToFourShowTheLevelsShareOfHp) {
   const struct {
     int segment;
     double n_chp, m_chp, width;
-  } cases[] = {{1, 5, 10, 50}, {2, 7.5, 30, 25}, {3, 0, 50, 0}, {4, 40, 40, 100}};
+  } cases[] = {{1, 5, 10, 50}, {2, 7.5, 30, 25}, {3, 0, 50, 0}, {4, 40, 40, 100},
+               {1, 0, 0, 0}, {4, -3, 0, 0}};  // a level of no HP draws nothing, not a division by it
   for (const auto& c : cases) {
     Factory f;
     f.root->n_chp = c.n_chp;

@@ -12,7 +12,7 @@ using G = GameRoot;
 
 // A defeat runs the routines not built yet.
 void expectDefeat(test::HeroFight& f) {
-  for (const char* later : {"setItemP", "countCarReNum"}) f.expectTrace(std::string("pending: ") + later);
+  f.expectTrace("pending: setItemP");
 }
 
 // The ticks after the start at which the opponent's HP fell.

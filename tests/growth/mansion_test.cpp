@@ -17,8 +17,10 @@ using platform::StoreValue;
 using test::Start;
 using test::World;
 
-// The bonus totals the purchases raise, one per character.
+// The bonus totals the purchases raise, one per character. The car's is built:
+// its effect is checked, the others' calls until they are.
 const char* const kTotals[] = {"setBoxPlus", "setCashPlus", "setGy2Plus", "setReCarMax", "setGyPlus", "setCriPlus"};
+constexpr int kCar = 4;
 
 struct Mansion {
   explicit Mansion(std::vector<std::pair<std::string, StoreValue>> keys = {})
@@ -60,7 +62,7 @@ struct Mansion {
   }
   void buy(int k) {
     open(k);
-    rg.expectTrace(std::string("pending: ") + kTotals[k - 1]);
+    if (k != kCar) rg.expectTrace(std::string("pending: ") + kTotals[k - 1]);
     ASSERT_TRUE(rg.tap(shop("f" + std::to_string(k) + ".btnBuy"))) << k;
   }
   // Until the bubble rests after its sale, two frames after the blocker lifts.
@@ -103,7 +105,8 @@ TEST(MansionBuy, TwoCharactersBoughtWithExactlyTheirPrices) {
   EXPECT_EQ(m.g.charaP, (IntList{200, 0, 0, 2, 0, 0}));
   EXPECT_EQ(m.bubble(4).currentFrame(), 61);  // the one chosen before is choosable again
   m.untilBought();
-  for (const char* total : {"setReCarMax", "setBoxPlus"}) EXPECT_EQ(m.rg.calls(total), 1) << total;
+  EXPECT_EQ(m.g.carReMax, m.g.CARMAX - 2);
+  EXPECT_EQ(m.rg.calls("setBoxPlus"), 1);
   const char* shown[] = {"+20%", "+0%", "+0%", "+8%", "+0%", "+0%"};
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(m.board(("up" + std::to_string(k)).c_str()), shown[k - 1]) << k;
   for (auto [key, value] : {std::pair{"s_jem", StoreValue(std::int32_t{0})},
@@ -127,7 +130,11 @@ TEST(MansionBuy, EachCharacterForItsPriceAndNoneForOneGemLess) {
       m.buy(k);
       EXPECT_EQ(m.g.jem, 0);
       EXPECT_EQ(m.g.charaP[static_cast<std::size_t>(k - 1)], bonuses[k - 1]);
-      EXPECT_EQ(m.rg.calls(kTotals[k - 1]), 1);
+      if (k == kCar) {
+        EXPECT_EQ(m.g.carReMax, m.g.CARMAX - bonuses[k - 1]);
+      } else {
+        EXPECT_EQ(m.rg.calls(kTotals[k - 1]), 1);
+      }
       EXPECT_EQ(m.rg.diskNumber("s_charaNum"), k);
     }
     Mansion m({{"s_jem", prices[k - 1] - 1}});

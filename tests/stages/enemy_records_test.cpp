@@ -192,11 +192,14 @@ TEST(EnemyRecords, DefeatStepsCountAndSave) {
   r.dogP = 7;
   r.u_p = 33;
   r.d_p = 70;
+  r.carLv = 0;  // a wrecked car counts the defeat towards its free repair
+  r.carReNum = 3;
   r.dE1();
   r.dE2();
   r.dE3();
-  // The town's other steps are not built yet: their calls are recorded.
-  for (const char* later : {"countCarReNum", "setItemP"}) EXPECT_TRUE(g.called(later)) << later;
+  // The item's points are not built yet: its call is recorded.
+  EXPECT_TRUE(g.called("setItemP"));
+  EXPECT_EQ(g.disk("s_carReNum"), platform::StoreValue(std::int32_t{4}));
   EXPECT_EQ(g.disk("s_fdCt"), platform::StoreValue(IntList{31, 31, 31}));  // one more defeat for each gem meal
   EXPECT_EQ(r.twP, 5);
   EXPECT_EQ(r.dogP, 8);

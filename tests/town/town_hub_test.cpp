@@ -34,11 +34,11 @@ std::string soundName(const std::string& line) {
   return line.rfind("stop", 0) == 0 ? "stop" : word(1);
 }
 
-// The town resting after a launch. The gem shop asks for prices and the
-// factory draws its gauge: routines not built yet.
+// The town resting after a launch. The gem shop asks for prices: a routine
+// not built yet.
 struct Town {
   explicit Town(test::StoreSeed seed = kBuilt) : rg(Start::Town, std::move(seed)) {
-    for (const char* later : {"gemOn", "inCarBar", "set_bar_all"}) rg.allowTrace(std::string("pending: ") + later);
+    rg.allowTrace("pending: gemOn");
     rg.si.sound.takeLog();
   }
 
@@ -107,6 +107,10 @@ const PlaceCase kPlaces[] = {
      1},
 };
 
+// The factory's exit stands in its button, which a smash turns off.
+std::string exitOf(const std::string& button) { return button == "bg.btn_s4.btn" ? "btn_fct.out.btn" : "out.btn"; }
+std::string exitOf(const PlaceCase& c) { return exitOf(c.button); }
+
 TEST(TownPlaces, EachOpensStopsAndLeavesOnItsFramesWithItsSoundsInOrder) {
   for (const PlaceCase& c : kPlaces) {
     SCOPED_TRACE(c.button);
@@ -127,10 +131,10 @@ TEST(TownPlaces, EachOpensStopsAndLeavesOnItsFramesWithItsSoundsInOrder) {
     if (*c.interior) {
       EXPECT_EQ(t.g.stage_t.child(c.interior).currentFrame(), c.interiorFrame);
     }
-    EXPECT_TRUE(t.g.stage_t.child("out"));
+    EXPECT_TRUE(t.g.stage_t.find(exitOf(c)));
 
     t.events.clear();
-    t.tap("out.btn");
+    t.tap(exitOf(c));
     bool coveredOut = true;
     EXPECT_EQ(t.runToStop([&](int frame) {
       if (frame >= c.leave && frame <= c.end - 1) coveredOut = coveredOut && t.blocker() == "on";
@@ -188,7 +192,7 @@ TEST(TownPlaces, EntriesClearTheOpenDisplaysAndTheFactoryItsHitCount) {
     t.tap(c.button);
     t.runToStop();
     EXPECT_TRUE(c.cleared(t.g)) << c.button;
-    t.tap("out.btn");
+    t.tap(exitOf(c.button));
     t.runToStop();
   }
   EXPECT_EQ(t.rg.disk("s_cR"), platform::StoreValue(IntList{0, 40, 30, 20}));
@@ -444,8 +448,8 @@ TEST(TownClicks, EveryButtonIsReachedByAClickOnIt) {
   for (const PlaceCase& c : kPlaces) {
     t.tap(c.button);
     t.runToStop();
-    EXPECT_TRUE(t.rg.clickReaches(t.g.stage_t.find("out.btn"))) << c.button;
-    t.tap("out.btn");
+    EXPECT_TRUE(t.rg.clickReaches(t.g.stage_t.find(exitOf(c)))) << c.button;
+    t.tap(exitOf(c));
     t.runToStop();
   }
   t.tap("bg.btn_park.btn");

@@ -15,7 +15,7 @@ namespace zuvo::test {
 namespace {
 
 // The routines not built yet that a launch calls on its way to the town.
-const char* const kLaunchPending[] = {"setReCarMax", "setItemCharaAb", "setItemAb"};
+const char* const kLaunchPending[] = {"setItemCharaAb", "setItemAb"};
 
 // The routines whose feature is not built yet.
 bool notBuiltYet(std::string_view routine) {
