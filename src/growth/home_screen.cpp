@@ -254,22 +254,19 @@ void defineBonusPanel(platform::Library& lib) {
       {"up1", "Box", &G::homeAbBox},   {"up2", "Gold", &G::homeAbCash}, {"up3", "Fever", &G::homeAbGy2},
       {"up4", "Car", &G::homeAbCar},   {"up5", "Dizzy", &G::homeAbGy1}, {"up6", "Critical", &G::homeAbCri},
   };
-  // Each field's line names what it raises; the field holds the figure alone.
+  // Each field is a small board that names what it raises above its figure.
   int row = 0;
   for (const auto& r : rows) {
     const std::string cls = std::string("skillpanel_898_") + r.field;
-    clips::definePicture(lib, cls, {Look::Shape::Rect, 0x34483c, 72, 12, ""});
-    tl.child(r.field, cls, 1, 1, 2 + (row % 2) * 76, 4 + (row / 2) * 26.0);
+    clips::definePicture(lib, cls, {Look::Shape::Rect, 0x34483c, 72, 24, r.caption});
+    tl.child(r.field, cls, 1, 1, 2 + (row % 2) * 76, 4 + (row / 2) * 27.0);
     ++row;
   }
   tl.frame(1, withGame([rows](GameRoot& g, Clip& self) {
     self.stop();
     g.setHomeAbP();
     for (const auto& r : rows) {
-      if (ClipRef field = self.child(r.field)) {
-        field->text("name").text = r.caption;
-        field->text("t").text = g.*r.text;
-      }
+      if (ClipRef field = self.child(r.field)) field->text("t").text = g.*r.text;
     }
   }));
   lib.define(tl.build());
