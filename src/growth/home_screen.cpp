@@ -53,7 +53,7 @@ struct Status {
 const Status kStatus[] = {
     {"lv", "statusLvMC_845", "Level", [](const G& g) { return std::to_string(g.h_level); }},
     {"hp", "statusHpMC_847", "HP",
-     [](const G& g) { return formatNumber(g.nhp_h) + "/" + platform::formatNumber(g.mhp_h); }},
+     [](const G& g) { return formatNumber(g.nhp_h) + "/" + formatNumber(g.mhp_h); }},
     {"atk", "statusAtkMC_848", "Attack", [](const G& g) { return lvPlus(g.at_h, owns(g, 0), g.atPlus); }},
     {"dfe", "statusDfeMC_849", "Defence", [](const G& g) { return lvPlus(g.df_h, owns(g, 1), g.dfPlus); }},
 };
@@ -110,12 +110,12 @@ double abilityBar(const GameRoot& g, int index) {
 
 void defineAbilityPanels(platform::Library& lib) {
   clips::definePicture(lib, "status_ab_bar", {Look::Shape::Bar, 0x60c0f0, kAbilityBar, 4, ""});
-  clips::definePicture(lib, "status_ab_lock", {Look::Shape::Rect, 0x202020, 56, 12, "Locked"});
+  clips::definePicture(lib, "status_ab_lock", {Look::Shape::Rect, 0x202020, 56, 10, "Locked"});
   for (const Ability& a : kAbilities) {
     TimelineBuilder tl(a.cls);
-    tl.look({Look::Shape::Rect, 0x35506a, 56, 40, a.caption}).frames(2);
-    tl.child("b", "status_ab_bar", 1, 2, 15.5, 34);
-    tl.child("lock", "status_ab_lock", 2, 2, 0, 0);
+    tl.look({Look::Shape::Rect, 0x35506a, 56, 34, a.caption}).frames(2);
+    tl.child("lock", "status_ab_lock", 2, 2, 0, 34);
+    tl.child("b", "status_ab_bar", 1, 2, 15.5, 45);
     tl.frame(1, withGame([a](GameRoot& g, Clip& self) {
       self.stop();
       if (!unlocked(g, a)) self.gotoAndStop(2);
@@ -325,7 +325,7 @@ void defineTelevision(platform::Library& lib) {
 void defineShelf(platform::Library& lib) {
   for (int n = 1; n <= 3; ++n) {
     clips::definePicture(lib, "dvdMc_894_btn" + std::to_string(n),
-                         {Look::Shape::Rect, 0x604080, 28, 40, "DVD " + std::to_string(n)});
+                         {Look::Shape::Rect, 0x604080, 28, 40, std::to_string(n)});
   }
   TimelineBuilder tl("dvdMc_894");
   tl.frames(2).look({Look::Shape::Rect, 0x4a3a2a, 96, 48, ""});
@@ -334,7 +334,6 @@ void defineShelf(platform::Library& lib) {
   const auto wire = [](Clip& self) {
     clips::arm(self.child("btn1"), clips::call(&G::add_dvd1));
     clips::arm(self.child("btn2"), clips::call(&G::add_dvd2));
-    clips::arm(self.child("btn3"), clips::call(&G::add_dvd3));
   };
   tl.frame(1, withGame([wire](GameRoot& g, Clip& self) {
     self.stop();
@@ -344,6 +343,7 @@ void defineShelf(platform::Library& lib) {
   tl.frame(2, [wire](Clip& self) {
     self.stop();
     wire(self);
+    clips::arm(self.child("btn3"), clips::call(&G::add_dvd3));
   });
   lib.define(tl.build());
 }
@@ -362,7 +362,7 @@ void defineInside(platform::Library& lib) {
   for (int a = 0; a < 8; ++a) tl.child("ab" + std::to_string(a + 1), kAbilities[a].cls, 1, 1, 6 + a * 59.0, 40);
   // The item screen: the buttons in four rows, the equipped item's read-outs
   // to their right, the mask over them all.
-  constexpr double kScreenX = 6, kScreenY = 86;
+  constexpr double kScreenX = 6, kScreenY = 94;
   tl.child("items", "homeMC_841_items", 1, 1, kScreenX, kScreenY);
   for (int k = 0; k < kItems; ++k) {
     tl.child("item" + std::to_string(k + 1), kItemButtons[k].cls, 1, 1, kScreenX + 2 + (k % 4) * (kButtonW + 2),
@@ -373,9 +373,9 @@ void defineInside(platform::Library& lib) {
   tl.child("ib", "item_bar_star_889", 1, 1, kScreenX + 66, kScreenY + 110);
   tl.child("itemInfo", "labo_comando_home_899", 1, 1, kScreenX + 116, kScreenY + 94);
   tl.child("mask", "itemMask_893", 1, 1, kScreenX, kScreenY);
-  tl.child("skillpanel", "skillpanel_898", 1, 1, 220, 86);
-  tl.child("tv", "tv_850", 1, 1, 220, 180);
-  tl.child("dvd", "dvdMc_894", 1, 1, 376, 180);
+  tl.child("skillpanel", "skillpanel_898", 1, 1, 220, 94);
+  tl.child("tv", "tv_850", 1, 1, 220, 186);
+  tl.child("dvd", "dvdMc_894", 1, 1, 376, 186);
   tl.frame(1, withGame([](GameRoot& g, Clip& self) {
     self.stop();
     g.setItemBtn();

@@ -45,7 +45,7 @@ TEST(HomeMovies, ShelfOffersTheThirdMovieOnceBought) {
   Movies without;
   without.enter();
   EXPECT_EQ(without.frameOf("dvd"), 1);
-  EXPECT_FALSE(test::peek(*without.shop("dvd"), "btn3"));
+  EXPECT_FALSE(test::peek(without.shop("dvd"), "btn3"));
 
   Movies with;
   with.g.itemDvd = true;
@@ -61,7 +61,7 @@ TEST(HomeMovies, FirstMovieRunsItsCuesAndHandsBackTheHomeMusic) {
   m.open(1);
   EXPECT_FALSE(m.rg.si.lifecycle.keepAwake());
   m.until(994);
-  for (const char* line : {"10 effect se_se9", "229 music bgm_boss", "439 volume", "451 stop", "776 music bgm_fight"}) {
+  for (const char* line : {"10 music se9", "229 music bgm_boss", "439 volume 4 0.8", "449 volume 4 0.05", "451 stop", "776 music bgm_fight"}) {
     EXPECT_TRUE(m.heardStart(line)) << line;
   }
   EXPECT_TRUE(m.rg.si.lifecycle.keepAwake());
@@ -87,7 +87,7 @@ TEST(HomeMovies, ClosingDuringTheFadeRestoresTheVolume) {
   m.enter();
   m.open(1);
   m.until(445);
-  ASSERT_TRUE(m.rg.tap(m.overlay->child("btn.btn")));
+  ASSERT_TRUE(m.rg.tap(m.overlay->find("btn.btn")));
   m.rg.ticks(7);
   EXPECT_FALSE(m.overlay);
   std::vector<std::string> rest = m.rg.si.sound.takeLog();
@@ -115,10 +115,13 @@ TEST(HomeMovies, ChapterJumpsKeepOrStopTheMusic) {
   EXPECT_EQ(two.movie()->currentFrame(), 480);
   EXPECT_EQ(two.rg.si.sound.takeLog(), std::vector<std::string>{});
   two.until(1133);
-  EXPECT_TRUE(two.heard("1102 effect se_1 1"));
-  EXPECT_TRUE(two.heard("1130 effect se_coin_f 1"));
+  EXPECT_TRUE(two.heard("1102 effect atk1 0.3"));
+  const std::vector<std::string> end(two.log.end() - 5, two.log.end());
+  EXPECT_EQ(end, (std::vector<std::string>{"1130 effect atk1 0.3", "1130 effect se_coin_f 0.3", "1133 stop 3",
+                                           "1133 effect atk2 0.3", "1133 effect se_coin_f 0.3"}));
 
   Movies three;
+  three.g.itemDvd = true;
   three.enter();
   three.open(3);
   three.until(100);
@@ -129,7 +132,7 @@ TEST(HomeMovies, ChapterJumpsKeepOrStopTheMusic) {
   EXPECT_EQ(jump.front().rfind("stop", 0), 0u) << jump.front();
   three.log.clear();
   three.until(256);
-  EXPECT_FALSE(three.heardStart("2"));
+  EXPECT_FALSE(three.heardStart("2 music"));
   EXPECT_TRUE(three.heardStart("256 music bgm_fight"));
 }
 

@@ -118,7 +118,7 @@ TEST(ItemScreen, NotOwnedAndCoveredTakeNoTap) {
   h.own({0});
   h.g.nowItem = 0;
   h.enter();
-  EXPECT_FALSE(test::peek(*h.shop("item3"), "btn"));
+  EXPECT_FALSE(test::peek(h.shop("item3"), "btn"));
 
   Home covered;
   covered.g.itemArr[0] = 1;
@@ -156,6 +156,7 @@ TEST(ItemScreen, BonusTextsAndPanelFigures) {
       h.g.roomArr[static_cast<std::size_t>(c.character)] = 1;
       h.g.charaSwitch();
     }
+    h.g.setItemCharaAb();
     h.g.setItemAb();
     h.g.nowItem = c.item;
     h.enter();
