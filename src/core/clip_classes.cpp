@@ -47,6 +47,8 @@ void defineClipClasses(platform::Library& lib) {
   defineSkillList(lib);
   defineDojo(lib);
   defineSuperMoveRoom(lib);
+  defineItemReadouts(lib);
+  defineLaboratory(lib);
 }
 
 std::shared_ptr<GameRoot> makeGameRoot(platform::Stage& stage, platform::Services& services) {

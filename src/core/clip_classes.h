@@ -18,5 +18,7 @@ void defineSuperMoveRoom(platform::Library& lib);     // skills: the dojo's back
 void defineExitButtons(platform::Library& lib);       // skills: mc_btn_out_1_596 and the other exits
 void defineCommandStrips(platform::Library& lib);    // skills: stroke icons, fixed and list strips, tier icons
 void defineDojo(platform::Library& lib);             // skills: the dojo interior, its scrolls and hero
+void defineItemReadouts(platform::Library& lib);     // growth: the equipped item's icon, points bar and stars
+void defineLaboratory(platform::Library& lib);       // growth: the laboratory room, its machines and hero
 
 }  // namespace zuvo

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -87,6 +88,28 @@ inline platform::TimelineBuilder buttonClip(platform::Library& lib, const std::s
     arm(self.child("btn"), onTap);
   });
   return tl;
+}
+
+// A child looked up without a word when it is missing: for clips that a
+// routine may reach before or after they are on the screen.
+inline platform::Clip* quietChild(const platform::Clip* parent, std::string_view name) {
+  if (!parent) return nullptr;
+  for (const auto& c : parent->children()) {
+    if (c->name() == name && !c->removed()) return c.get();
+  }
+  return nullptr;
+}
+
+inline platform::Clip* quietFind(const platform::Clip* from, std::string_view dottedPath) {
+  const platform::Clip* at = from;
+  platform::Clip* found = nullptr;
+  while (at && !dottedPath.empty()) {
+    const auto dot = dottedPath.find('.');
+    found = quietChild(at, dottedPath.substr(0, dot));
+    at = found;
+    dottedPath = dot == std::string_view::npos ? std::string_view{} : dottedPath.substr(dot + 1);
+  }
+  return at ? found : nullptr;
 }
 
 // Keeps every tap off what lies beneath the clip while it is shown.

@@ -26,7 +26,6 @@
 #include "stages/encounters_routines.h"
 #include "stages/enemy_records_routines.h"
 #include "stages/hero_stats_routines.h"
-#include "stages/labo_products_routines.h"
 #include "stages/progress_bar_routines.h"
 #include "stages/scouter_routines.h"
 #include "stages/stage_run_routines.h"
@@ -56,6 +55,7 @@
 #include "town/car_smash_game_routines.h"
 #include "town/construction_routines.h"
 #include "town/cut_ins_routines.h"
+#include "town/dog_routines.h"
 #include "town/food_counters_routines.h"
 #include "town/material_menu_routines.h"
 #include "town/robot_routines.h"
@@ -66,6 +66,7 @@
 #include "growth/bonus_totals_routines.h"
 #include "growth/family_powers_routines.h"
 #include "growth/items_routines.h"
+#include "growth/laboratory_routines.h"
 #include "growth/meals_routines.h"
 #include "growth/food_shop_routines.h"
 #include "growth/mansion_routines.h"
@@ -94,7 +95,6 @@
   ZUVO_ROUTINES_ENCOUNTERS(R, LATER)          \
   ZUVO_ROUTINES_ENEMY_RECORDS(R, LATER)       \
   ZUVO_ROUTINES_HERO_STATS(R, LATER)          \
-  ZUVO_ROUTINES_LABO_PRODUCTS(R, LATER)       \
   ZUVO_ROUTINES_PROGRESS_BAR(R, LATER)        \
   ZUVO_ROUTINES_SCOUTER(R, LATER)             \
   ZUVO_ROUTINES_STAGE_RUN(R, LATER)           \
@@ -124,6 +124,7 @@
   ZUVO_ROUTINES_CAR_SMASH_GAME(R, LATER)      \
   ZUVO_ROUTINES_CONSTRUCTION(R, LATER)        \
   ZUVO_ROUTINES_CUT_INS(R, LATER)             \
+  ZUVO_ROUTINES_DOG(R, LATER)                 \
   ZUVO_ROUTINES_FOOD_COUNTERS(R, LATER)       \
   ZUVO_ROUTINES_MATERIAL_MENU(R, LATER)       \
   ZUVO_ROUTINES_ROBOT(R, LATER)               \
@@ -134,6 +135,7 @@
   ZUVO_ROUTINES_BONUS_TOTALS(R, LATER)        \
   ZUVO_ROUTINES_FAMILY_POWERS(R, LATER)       \
   ZUVO_ROUTINES_ITEMS(R, LATER)               \
+  ZUVO_ROUTINES_LABORATORY(R, LATER)          \
   ZUVO_ROUTINES_MEALS(R, LATER)               \
   ZUVO_ROUTINES_FOOD_SHOP(R, LATER)           \
   ZUVO_ROUTINES_MANSION(R, LATER)             \

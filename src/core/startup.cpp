@@ -125,7 +125,6 @@ void damageTables(GameRoot& g) {
 }
 
 void bonusTotals(GameRoot& g) {
-  g.setAbAll();
   g.atPlus = g.dfPlus = g.boxPlus = g.carPlus = g.criPlus = g.gyPlus = g.gy2Plus = 0;
   g.cashPlus = 0;
   for (std::int32_t* f : {&g.ab0Plus, &g.ab1Plus, &g.ab2Plus, &g.ab3Plus, &g.ab4Plus, &g.ab5Plus, &g.ab6Plus,
@@ -137,6 +136,8 @@ void bonusTotals(GameRoot& g) {
   g.checkCash = false;
   g.setItemCharaAb();
   g.setItemAb();
+  // The powers from the boosters just computed, so none reads 0 before the first fight.
+  g.setAbAll();
 }
 
 void firstScreen(GameRoot& g) {

@@ -1,8 +1,8 @@
-// The carried item's points and levels: not built yet. Each LATER routine records its call until its
-// feature defines it in growth/items.cpp and marks it R.
+// The no-argument GameRoot routines defined in growth/items.cpp: the equipped
+// item's points and levels.
 #pragma once
 
 // clang-format off
 #define ZUVO_ROUTINES_ITEMS(R, LATER)\
-  LATER(setItemP)
+  R(setItemP) R(setItemExp)
 // clang-format on

@@ -127,7 +127,8 @@ void defineCloseButton(platform::Library& lib) {
 
 // The parts each level's section shows: every level reads the opponent's
 // HP through the scope; higher levels add attack and defence, then coins
-// and the weakness icons, then the materials, the car and the item mask.
+// and the weakness icons, then the materials, the car, the equipped item and
+// the item mask.
 struct Part {
   const char* name;
   const char* className;
@@ -142,6 +143,8 @@ std::vector<Part> sectionParts() {
       {"df", "sc_mc_df_1136", 2, 10, 100},      {"cash", "sc_mc_cash_1134", 3, 10, 120},
       {"mt", "sc_mt_1103", 4, 10, 200},         {"wrecker", "wrecker2MC_1101", 4, 10, 220},
       {"itemmask", "scitemmask_1104", 4, 10, 240},
+      {"i", "item_i_892", 4, 120, 200},         {"ib", "item_bar_star_889", 4, 186, 207},
+      {"star", "item_s_891", 4, 120, 222},
   };
   for (int i = 0; i < 10; ++i) parts.push_back({kWeaknessIcons[i], kWeaknessIcons[i], 3, 10.0 + i * 16, 160});
   return parts;

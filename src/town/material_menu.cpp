@@ -22,13 +22,7 @@ constexpr double kSlide = 6;  // pixels per frame of a slide
 
 // A missing menu or counter is left alone without a word: the routines run
 // from screens that may come before the menu is tied.
-Clip* quietChild(Clip* parent, std::string_view name) {
-  if (!parent) return nullptr;
-  for (const auto& c : parent->children()) {
-    if (c->name() == name && !c->removed()) return c.get();
-  }
-  return nullptr;
-}
+using clips::quietChild;
 
 Clip* counter(const GameRoot& g, int material) {
   return quietChild(quietChild(g.mtl.get(), "mtl"), "mtMc" + std::to_string(material));

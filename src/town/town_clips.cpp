@@ -159,7 +159,7 @@ void defineBuildings(platform::Library& lib) {
       {"s_f", "town_s_f", 8, 52},        {"s_d", "town_s_d", 126, 52},       {"s_l", "town_s_l", 244, 52},
       {"s_j", "town_s_j", 362, 52},      {"s_h", "town_s_h", 8, 142},        {"s_m", "town_s_m", 126, 142},
       {"btn_s4", "mc_btn_s4_504", 244, 142}, {"btn_park", "mc_btn_park_505", 362, 142},
-      {"se", "town_se", 390, 210},
+      {"se", "seFigureMC", 382, 222},    {"bgm", "bgmFigureMC", 282, 222},
   };
   for (const auto& p : places) bg.child(p.name, p.className, 1, 1, p.x, p.y);
   lib.define(bg.build());
@@ -202,7 +202,7 @@ void defineTaxi(platform::Library& lib) {
 
 // Placeholders: the place's name and the level its frame stands for. Their
 // wares, clerks and hero figures come with the places' own features (the
-// food shop, the dojo and the mansion have theirs).
+// food shop, the dojo, the laboratory and the mansion have theirs).
 void defineInteriors(platform::Library& lib) {
   const struct {
     const char* className;
@@ -210,7 +210,7 @@ void defineInteriors(platform::Library& lib) {
     int levels;
     std::uint32_t color;
   } interiors[] = {
-      {"shop_labo", "Laboratory", 6, 0x2a3a4a}, {"shop_gem", "Gem shop", 2, 0x4a2a3a},
+      {"shop_gem", "Gem shop", 2, 0x4a2a3a},
   };
   for (const auto& in : interiors) {
     TimelineBuilder tl(in.className);

@@ -194,6 +194,17 @@ void addRows(TimelineBuilder& tl, const std::vector<Row>& rows) {
   for (const Row& row : rows) tl.frame(row.frame, sc::seq(row.steps));
 }
 
+struct Folk {
+  const char* name;
+  const char* className;
+  double x, y;
+};
+constexpr Folk kFolk[] = {
+    {"h1", "mc_btn_h1_karate_342", 146, 236}, {"h2", "mc_btn_h2_324", 60, 276},  {"h2_2", "mc_btn_h2_2_428", 214, 286},
+    {"h3", "mc_btn_h3_327", 96, 236},       {"h4", "mc_btn_h4_330", 140, 276}, {"h5", "mc_btn_h5_331", 180, 290},
+    {"h6", "mc_btn_h6_347", 196, 236},       {"dog", "dogMC", 20, 296},
+};
+
 void defineContainer(platform::Library& lib) {
   TimelineBuilder tl("stage_t_293");
   tl.frames(kFrames);
@@ -206,6 +217,8 @@ void defineContainer(platform::Library& lib) {
 
   // Drawn first: the town and what stands in it, under the interiors.
   tl.child("bg", "town_bg", 1, kFrames);
+  // The townspeople and the dog: made anew, and the dog's wake test run, each time the town shows.
+  for (const auto& [name, className, x, y] : kFolk) tl.child(name, className, 1, kFrames, x, y);
   tl.child("hero", "fu_heroMc_350", 1, kFactoryScene - 1, 228, 250);
   tl.child("hero", "fu_heroMc_350", kFactorySceneEnd + 1, kFrames, 228, 250);
   tl.child("taxi", "taxiMC_359", 1, kFrames, 400, 270);
@@ -257,6 +270,10 @@ bool townWaits(const GameRoot& g) {
 }
 
 void defineTown(platform::Library& lib) {
+  defineBalloonClips(lib);
+  defineDogClips(lib);
+  defineMixerClips(lib);
+  defineVolumeFigures(lib);
   defineTownClips(lib);
   defineCarpenterClips(lib);
   defineTownStandIns(lib);

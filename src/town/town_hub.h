@@ -23,6 +23,12 @@ void defineMaterialMenu(platform::Library& lib);
 void defineFoodCounterClips(platform::Library& lib);
 // The three materials' colours, wherever their counts show.
 inline constexpr std::uint32_t kMaterialColours[3] = {0x8a6a3a, 0x7a8a9a, 0xc0a030};
+// The balloon fuki with its talks and the townspeople; the dog; the mixer
+// in the balloon; the volume figures of the town picture.
+void defineBalloonClips(platform::Library& lib);
+void defineDogClips(platform::Library& lib);
+void defineMixerClips(platform::Library& lib);
+void defineVolumeFigures(platform::Library& lib);
 // The cut-in player ss and the movie overlays dvd1..dvd3.
 void defineCutIns(platform::Library& lib);
 

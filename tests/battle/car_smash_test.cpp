@@ -91,7 +91,7 @@ TEST(CarSmash, TimeUpLeavesTheCarWreckedWhateverWasLeft) {
   struct Case {
     std::int32_t carLv;
     double n_chp;
-    bool recount;  // setReCarMax and n_chp back to 0
+    bool recount;  // carReMax worked out again and n_chp back to 0
   };
   const Case cases[] = {{5, 17, true}, {8, 10, true}, {1, 0, true}, {0, -24, false}};
   for (const Case& c : cases) {

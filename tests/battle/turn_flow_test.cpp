@@ -85,9 +85,8 @@ TEST_F(TurnFlow, KnockOutStopsTheOpponentWhereItIs) {
 }
 
 TEST_F(TurnFlow, AWinWaitsForTheNextButtonWhichMovesTheRunOn) {
-  // The next opponent is set up while the stage waits off its turns, with a routine not built yet.
+  // The next opponent is set up while the stage waits off its turns.
   t.offTurns();
-  t.allowTrace("pending: cP");
   t.cover()->gotoAndStop("end");
   g.heroStay();
   EXPECT_EQ(t.heroAt(), "nextStop");

@@ -103,7 +103,6 @@ TEST_F(Stage, OnHENoNeitherFighterShowsButASetUpStillReachesTheEnemyHolder) {
   EXPECT_FALSE(at("mc_e")->visible);
   EXPECT_FALSE(at("mc_h")->visible);
   rg.si.random.queue(0.0);
-  rg.expectTrace("pending: cP");  // the set-up's coin bonus is not built yet
   g.setEneStage();
   EXPECT_EQ(label("mc_e.e"), "run");
   EXPECT_EQ(g.ccc, "e_1");

@@ -252,8 +252,6 @@ TEST_F(Opponents, ADefeatPaysOutThenHandsOverEightFramesAfterDE3OrThirtyInTheStr
   };
   const Case cases[] = {{B2, "end", 1, 13},  {B2, "end2", 4, 16},  {B2, "sya_end", 3, 15},
                         {B10, "end", 1, 35}, {B10, "end2", 4, 38}, {B10, "sya_end", 3, 37}};
-  // The defeat steps. item counter is not built yet.
-  rg.expectTrace("pending: setItemP");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(kPaceOf[c.pace].className) + " " + c.defeat);
     Clip& e = put(kPaceOf[c.pace].holderLabel);

@@ -12,7 +12,6 @@ using G = GameRoot;
 
 // A defeat runs the routines not built yet.
 void expectDefeat(test::HeroFight& f) {
-  f.expectTrace("pending: setItemP");
 }
 
 // The ticks after the start at which the opponent's HP fell.

@@ -10,7 +10,6 @@ namespace zuvo::test {
 
 struct HeroFight : World {
   HeroFight() : World(Start::Town, taxiWaits) {
-    allowTrace("pending: cP");
     random().queue(0.0);
     g().fuelMinusT();
     for (int i = 0; i < 400 && !(root->currentFrame() == 68 && find("s_b").currentLabel() == "h_atk"); ++i) {

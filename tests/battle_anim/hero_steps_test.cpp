@@ -203,7 +203,6 @@ TEST(HeroMoves, AHeroMadeWhereNoFightRunsWaitsUnheard) {
   EXPECT_EQ(hero.currentFrame(), 2);
   EXPECT_FALSE(hero->playing());
   EXPECT_EQ(w.sounds("se13"), 0);
-  w.allowTrace("pending: cP");
   w.random().queue(0.0);
   w.g().fuelMinusT();
   for (int i = 0; i < 300 && w.root->currentFrame() != 68; ++i) w.stage.tick();

@@ -50,7 +50,6 @@ TEST(HeroSpecials, EachLandsEightHitsOfItsSlotAndHoldsItsLastFrame) {
 TEST(HeroSpecials, ALastHitOnTheReactionsEndStillBeatsTheOpponent) {
   for (void (GameRoot::*launch)() : {&GameRoot::sp_p4, &GameRoot::sp_k4}) {
     test::HeroFight f;
-    f.expectTrace("pending: setItemP");
     GameRoot& g = f.game();
     g.spDmg.assign(10, 0);
     g.nhp_e = 8;  // each hit of 0 plus a draw of 1 takes one point

@@ -11,7 +11,7 @@ using test::World;
 // In the town at rest, the mansion built for its helicopter, then sent to a
 // scene and run to its wait frame.
 struct Scenes : ::testing::Test {
-  World rg{test::Options(Start::Town, test::seeded({{"s_m_shopL", 2}})).expecting({"cP"})};
+  World rg{test::Options(Start::Town, test::seeded({{"s_m_shopL", 2}}))};
   GameRoot& g = rg.g();
 
   // Runs to the scene's wait, and on until the landings have sent it on.

@@ -104,7 +104,6 @@ struct DesktopGame {
 const char* const kToTown =
     "store s_tutorial flag true\n"
     "until root 286 max 400\n"
-    "expect traces 2\n"  // not built: setItemCharaAb, setItemAb
     "expect _isSetup true\n";
 
 // The refuel pop-up's pack through the panel: the game is away while it
@@ -201,7 +200,6 @@ TEST(TestStore, WithoutTheNetworkAPackShowsTheNotice) {
   DesktopGame game(false, {});
   game.play("store s_tutorial flag true\n"
             "until root 286 max 400\n"
-            "expect traces 2\n"  // not built: setItemCharaAb, setItemAb
             "expect _isSetup false\n"
             "call gemGet60\n"
             "expect label:stage_t.gemmask wifi\n"

@@ -17,10 +17,15 @@ using platform::StoreValue;
 using test::Start;
 using test::World;
 
-// The bonus totals the purchases raise, one per character. The car's is built:
-// its effect is checked, the others' calls until they are.
-const char* const kTotals[] = {"setBoxPlus", "setCashPlus", "setGy2Plus", "setReCarMax", "setGyPlus", "setCriPlus"};
-constexpr int kCar = 4;
+// The bonus totals the purchases raise, one per character.
+// The total each character's purchase works out again, with that character alone.
+double totalOf(const GameRoot& g, int k) {
+  const double totals[] = {static_cast<double>(g.boxPlus), g.cashPlus, static_cast<double>(g.gy2Plus),
+                           static_cast<double>(g.carReMax), static_cast<double>(g.gyPlus),
+                           static_cast<double>(g.criPlus)};
+  return totals[k - 1];
+}
+const double kAlone[] = {200, 80, 50, 23, 100, 20};
 
 struct Mansion {
   explicit Mansion(std::vector<std::pair<std::string, StoreValue>> keys = {})
@@ -62,7 +67,6 @@ struct Mansion {
   }
   void buy(int k) {
     open(k);
-    if (k != kCar) rg.expectTrace(std::string("pending: ") + kTotals[k - 1]);
     ASSERT_TRUE(rg.tap(shop("f" + std::to_string(k) + ".btnBuy"))) << k;
   }
   // Until the bubble rests after its sale, two frames after the blocker lifts.
@@ -105,8 +109,8 @@ TEST(MansionBuy, TwoCharactersBoughtWithExactlyTheirPrices) {
   EXPECT_EQ(m.g.charaP, (IntList{200, 0, 0, 2, 0, 0}));
   EXPECT_EQ(m.bubble(4).currentFrame(), 61);  // the one chosen before is choosable again
   m.untilBought();
-  EXPECT_EQ(m.g.carReMax, m.g.CARMAX - 2);
-  EXPECT_EQ(m.rg.calls("setBoxPlus"), 1);
+  EXPECT_EQ(m.g.carReMax, 23);
+  EXPECT_EQ(m.g.boxPlus, 200);
   const char* shown[] = {"+20%", "+0%", "+0%", "+8%", "+0%", "+0%"};
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(m.board(("up" + std::to_string(k)).c_str()), shown[k - 1]) << k;
   for (auto [key, value] : {std::pair{"s_jem", StoreValue(std::int32_t{0})},
@@ -130,11 +134,7 @@ TEST(MansionBuy, EachCharacterForItsPriceAndNoneForOneGemLess) {
       m.buy(k);
       EXPECT_EQ(m.g.jem, 0);
       EXPECT_EQ(m.g.charaP[static_cast<std::size_t>(k - 1)], bonuses[k - 1]);
-      if (k == kCar) {
-        EXPECT_EQ(m.g.carReMax, m.g.CARMAX - bonuses[k - 1]);
-      } else {
-        EXPECT_EQ(m.rg.calls(kTotals[k - 1]), 1);
-      }
+      EXPECT_EQ(totalOf(m.g, k), kAlone[k - 1]);
       EXPECT_EQ(m.rg.diskNumber("s_charaNum"), k);
     }
     Mansion m({{"s_jem", prices[k - 1] - 1}});

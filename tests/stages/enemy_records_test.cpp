@@ -197,8 +197,6 @@ TEST(EnemyRecords, DefeatStepsCountAndSave) {
   r.dE1();
   r.dE2();
   r.dE3();
-  // The item's points are not built yet: its call is recorded.
-  EXPECT_TRUE(g.called("setItemP"));
   EXPECT_EQ(g.disk("s_carReNum"), platform::StoreValue(std::int32_t{4}));
   EXPECT_EQ(g.disk("s_fdCt"), platform::StoreValue(IntList{31, 31, 31}));  // one more defeat for each gem meal
   EXPECT_EQ(r.twP, 5);

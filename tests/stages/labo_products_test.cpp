@@ -27,11 +27,11 @@ TEST(LateLaboProducts, EachIsPaidAndMakesItsItemOwned) {
     const char* routine;
     std::size_t product, item;
     std::int32_t coin, left;
-    const char* bonus;
+    std::int32_t GameRoot::*bonus;
   } cases[] = {
-      {"buy_laboProduct_18", 18, 13, 40000, 0, "setAb5Plus"},
-      {"buy_laboProduct_19", 19, 14, 45000, 0, "setAb6Plus"},
-      {"buy_laboProduct_20", 20, 15, 50000, 5000, "setAb7Plus"},
+      {"buy_laboProduct_18", 18, 13, 40000, 0, &GameRoot::ab5Plus},
+      {"buy_laboProduct_19", 19, 14, 45000, 0, &GameRoot::ab6Plus},
+      {"buy_laboProduct_20", 20, 15, 50000, 5000, &GameRoot::ab7Plus},
   };
   for (const auto& c : cases) {
     Laboratory l;
@@ -46,7 +46,7 @@ TEST(LateLaboProducts, EachIsPaidAndMakesItsItemOwned) {
     EXPECT_EQ(l.disk("s_laboProduct"), StoreValue(products)) << c.routine;
     EXPECT_EQ(l.disk("s_itemArr"), StoreValue(items)) << c.routine;
     EXPECT_EQ(l.root->stage_t.child("noweat").currentLabel(), "on") << c.routine;
-    EXPECT_EQ(l.pendingCalls(), std::vector<std::string>{c.bonus}) << c.routine;
+    EXPECT_EQ(l.root.get()->*c.bonus, 10) << c.routine;
     // Unlocked in memory only: earlier item products have saved it.
     EXPECT_TRUE(l.root->itemOn) << c.routine;
     EXPECT_EQ(l.disk("s_itemOn"), StoreValue(false)) << c.routine;

@@ -281,7 +281,6 @@ TEST(MapOrdersRestart, AnOwnedRobotOpensTheLastStagesAndIsNotSoldAgain) {
   ASSERT_TRUE(rg.tap(g.order.child("btnP13")));
   rg.ticks(9);
   ASSERT_EQ(g.order.currentFrame(), 1);
-  rg.allowTrace("pending: cP");  // the landing's bonus, not built yet
   for (int stage : {10, 11}) {
     g.stage_n = 0;
     ClipRef button = test::peek(g.stage_i, "stage_i.stages.st" + std::to_string(stage) + ".btn");

@@ -123,7 +123,9 @@ TEST(StageRun, BoxKindByTheDrawAgainstTheBoxBonus) {
     f.root->ccc = "e_4";
     f.root->bossjudge = false;
     f.root->fi = 20;
-    f.root->tBox = c.tBox;
+    // The box bonus from a mansion character's share alone.
+    f.root->roomArr[1] = 1;
+    f.root->charaP[0] = c.tBox;
     f.random().queue(c.draw);
     (f.root.get()->*c.setBox)();
     EXPECT_EQ(holderLabel(f), c.label) << c.tBox << " " << c.draw;

@@ -203,11 +203,9 @@ TEST_F(Travel, TheWaysOutWaitForTheTownAtRest) {
 
 // ---- Leaving a fight ----------------------------------------------------------------
 
-// In a fight reached by taxi, the hero's first turn begun; its opponent set
-// up by a routine not built yet.
+// In a fight reached by taxi, the hero's first turn begun.
 struct Exits : Travel {
   void SetUp() override {
-    rg.allowTrace("pending: cP");
     g.nowStage = 3;
     g.maxStage = 4;
     g.fuelNow = 5;

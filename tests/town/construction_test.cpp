@@ -270,11 +270,12 @@ TEST(Construction, CheckCShutsTheBalloonAndTheDialogAtOnceAndKeepsTheFlags) {
   t.open();
   t.rg.si.sound.takeLog();
   t.g.cC = {0, 0, 0, 1, 1};
-  t.g.stage_t.child("fuki").gotoAndStop(1);
+  t.g.stage_t.child("fuki").gotoAndStop(5);  // a talk waiting
   t.g.checkC();
   EXPECT_EQ(t.dialogAt(), 1);
   EXPECT_EQ(t.g.stage_t.child("fuki").currentFrame(), 1);
-  EXPECT_EQ(t.g.cC, (IntList{0, 0, 0, 1, 1}));
+  // The carpenter's flag stays; the balloon's closed frame clears its own.
+  EXPECT_EQ(t.g.cC, (IntList{0, 0, 0, 0, 1}));
   EXPECT_EQ(t.rg.sounds("se_btn_cancel"), 0);
   EXPECT_EQ(t.g.checkMtMenu, 1);  // no slide-out either
 

@@ -14,11 +14,14 @@ using platform::ClipRef;
 using test::Start;
 using test::World;
 
-// Every building built, the taxi in the town since an earlier ride.
+// Every building built, the taxi in the town since an earlier ride; the
+// laboratory's first shelf sold, so its machines stand shut and silent.
 const test::StoreSeed kBuilt = test::seeded({{"s_h_shopL", 2},
                                              {"s_f_shopL", 4},
                                              {"s_d_shopL", 3},
                                              {"s_l_shopL", 2},
+                                             {"s_laboProduct", IntList{0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                                       0, 0, 0, 0, 0}},
                                              {"s_j_shopL", 2},
                                              {"s_m_shopL", 2},
                                              {"s_p_car", 6},

@@ -15,7 +15,7 @@ namespace zuvo::test {
 namespace {
 
 // The routines not built yet that a launch calls on its way to the town.
-const char* const kLaunchPending[] = {"setItemCharaAb", "setItemAb"};
+const std::vector<const char*> kLaunchPending = {};
 
 // The routines whose feature is not built yet.
 bool notBuiltYet(std::string_view routine) {
@@ -164,9 +164,6 @@ std::string World::shown(platform::Clip& popup) {
 }
 
 void World::placeFighters(Fighters fighters) {
-  if (fighters == Fighters::Records || fighters == Fighters::Sortie) {
-    for (const char* later : {"pending: cP", "pending: setBoxPlus"}) allowTrace(later);
-  }
   platform::Clip& s_b = *peek(*root, "s_b").get();
   switch (fighters) {
     case Fighters::None:

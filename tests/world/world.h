@@ -34,8 +34,7 @@ enum class Start {
 };
 
 // Small fighters in place of the real ones, each carrying the labels its
-// rules send it to (see fighters.h). The opponents that Records and Sortie
-// hold are set up with the coin and box bonuses, routines not built yet.
+// rules send it to (see fighters.h).
 enum class Fighters {
   None,
   Rules,    // the guard stance, the chance windows and the fever rush, on the battle stage
