@@ -90,17 +90,14 @@ Cues thirdMovie() {
 const Movie kMovies[] = {
     {"dvd1", "dvd_movie1_1006", 994, {2, 229, 455, 776}, true, firstMovie},
     {"dvd2", "dvd_movie2_1013", 1133, {3, 160, 320, 480, 640, 782, 1014}, false, secondMovie},
-    {"dvd3", "dvd_movie3_1015", 419, {2, 90, 187, 256}, true, thirdMovie},
+    {"dvd3", "dvd_movie3_1015", 419, {2, 90, 187}, true, thirdMovie},
 };
 
 void defineMovie(platform::Library& lib, const Movie& m, int number) {
   const std::string cls = m.cls;
-  clips::definePicture(lib, cls + "_screen",
-                       {Look::Shape::Rect, 0x101018, 400, 220, "Movie " + std::to_string(number), true});
   TimelineBuilder tl(cls);
-  tl.frames(m.frames);
-  // The screen shows the movie's current chapter.
-  tl.child("screen", cls + "_screen", 1, m.frames);
+  // The picture names the movie and its current chapter.
+  tl.frames(m.frames).look({Look::Shape::Rect, 0x101018, 400, 220, "Movie " + std::to_string(number), true});
   for (std::size_t c = 0; c < m.chapters.size(); ++c) {
     const std::string label = "st" + std::to_string(c + 1);
     tl.label(label, m.chapters[c]);

@@ -5,6 +5,7 @@
 // entry.
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "core/checked.h"
@@ -61,7 +62,7 @@ const Status kStatus[] = {
 void defineStatusPanels(platform::Library& lib) {
   for (const Status& s : kStatus) {
     TimelineBuilder tl(s.cls);
-    tl.look({Look::Shape::Rect, 0x2a3550, 100, 30, s.caption});
+    tl.look({Look::Shape::Rect, 0x2a3550, 56, 30, s.caption});
     auto text = s.text;
     tl.frame(1, withGame([text](GameRoot& g, Clip& self) {
       self.stop();
@@ -354,11 +355,9 @@ void defineInside(platform::Library& lib) {
   clips::definePicture(lib, "homeMC_841_items", {Look::Shape::Rect, 0x2a2a3a, 200, 118, ""});
   TimelineBuilder tl("homeMC_841");
   tl.look({Look::Shape::Rect, 0x3a3a2a, 480, 280, ""});
-  double x = 6;
-  for (const Status& s : kStatus) {
-    tl.child(s.name, s.cls, 1, 1, x, 4);
-    x += 106;
-  }
+  // Two status panels either side of the material menu, which slides in between them.
+  const double statusX[] = {6, 64, 304, 362};
+  for (std::size_t p = 0; p < std::size(kStatus); ++p) tl.child(kStatus[p].name, kStatus[p].cls, 1, 1, statusX[p], 4);
   for (int a = 0; a < 8; ++a) tl.child("ab" + std::to_string(a + 1), kAbilities[a].cls, 1, 1, 6 + a * 59.0, 40);
   // The item screen: the buttons in four rows, the equipped item's read-outs
   // to their right, the mask over them all.
