@@ -210,10 +210,10 @@ void defineContainer(platform::Library& lib) {
   tl.frames(kFrames);
 
   // The resting frames. Every leave turns the blocker on: both send it off again.
-  tl.segment("st", kSt, 4).at(0, sc::seq({blocker("off"), r(&GameRoot::setShop), sc::stop(),
+  tl.segment("st", kSt, 4).at(0, sc::seq({blocker("off"), r(&GameRoot::setShop), placeUpgradeSigns(), sc::stop(),
                                            r(&GameRoot::re_start)}));
   tl.segment("st2", kSt2, 1).at(0, sc::seq({blocker("off"), r(&GameRoot::heroIn), r(&GameRoot::setShop),
-                                             r(&GameRoot::re_start)}));
+                                             placeUpgradeSigns(), r(&GameRoot::re_start)}));
 
   // Drawn first: the town and what stands in it, under the interiors.
   tl.child("bg", "town_bg", 1, kFrames);
@@ -276,7 +276,7 @@ void defineTown(platform::Library& lib) {
   defineVolumeFigures(lib);
   defineTownClips(lib);
   defineCarpenterClips(lib);
-  defineTownStandIns(lib);
+  defineUpgradeClips(lib);
   defineContainer(lib);
   defineMaterialMenu(lib);
   defineFoodCounterClips(lib);
