@@ -37,6 +37,8 @@ void defineClipClasses(platform::Library& lib) {
   defineTown(lib);
   defineFoodShopClips(lib);
   defineMansionClips(lib);
+  defineHomeScreen(lib);
+  defineHomeMovies(lib);
   defineAdClips(lib);
   definePurchaseClips(lib);
   defineBattleMenu(lib);

@@ -9,6 +9,8 @@ namespace zuvo {
 void defineStageRunClips(platform::Library& lib);    // stages: navi, ehp, next button, boxes, reward pop-ups
 void defineTown(platform::Library& lib);             // town: stage_t, mtl, staminaD; order still a stand-in
 void defineFoodShopClips(platform::Library& lib);    // growth: the food shop inside, its menu fm and effects
+void defineHomeScreen(platform::Library& lib);      // growth: the home inside, its panels, item screen and shelf
+void defineHomeMovies(platform::Library& lib);      // growth: the movie overlays dvd1..dvd3 and their movies
 void defineMansionClips(platform::Library& lib);     // growth: the mansion inside, its bubbles, rooms and board
 void defineBattleMenu(platform::Library& lib);       // battle: menu faces and buttons, skill-list close buttons
 void defineSkillList(platform::Library& lib);         // skills: the fight's skill list s1

@@ -4,10 +4,12 @@
 // so each helper below serves as either.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/game_root.h"
 #include "platform/stage.h"
@@ -113,6 +115,33 @@ inline platform::Clip* quietFind(const platform::Clip* from, std::string_view do
 // Keeps every tap off what lies beneath the clip while it is shown.
 inline void coverScreen(platform::Clip& c) {
   c.setCover([](const platform::Clip&) { return true; });
+}
+
+// A movie's cue table: scripts by frame, those of one frame run in the order listed.
+using Cues = std::vector<std::pair<int, platform::Script>>;
+
+inline void placeCues(platform::TimelineBuilder& tl, const Cues& cues) {
+  std::map<int, std::vector<platform::Script>> byFrame;
+  for (const auto& [frame, script] : cues) byFrame[frame].push_back(script);
+  for (auto& [frame, parts] : byFrame) tl.frame(frame, parts.size() == 1 ? parts.front() : platform::scripts::seq(parts));
+}
+
+// Six fade steps, one every two frames, then the music stops and the next
+// track is ready at the player's volume.
+inline void fadeOut(Cues& cues, int first) {
+  void (GameRoot::*const steps[])() = {&GameRoot::bgmFade6, &GameRoot::bgmFade5, &GameRoot::bgmFade4,
+                                       &GameRoot::bgmFade3, &GameRoot::bgmFade2, &GameRoot::bgmFade1};
+  int f = first;
+  for (auto step : steps) {
+    cues.emplace_back(f, call(step));
+    f += 2;
+  }
+  cues.emplace_back(f, call(&GameRoot::bgm_stop));
+  cues.emplace_back(f, call(&GameRoot::bgmFade0));
+}
+
+inline platform::Script keepAwake(bool on) {
+  return withGame([on](GameRoot& g) { g.services().lifecycle.setKeepAwake(on); });
 }
 
 }  // namespace zuvo::clips

@@ -24,10 +24,6 @@ constexpr int kOpeningFrames = 1354;
 // The movie waits on these frames for a tap on the continue button.
 constexpr int kWaits[] = {997, 1032, 1070, 1086, 1100, 1148};
 
-void keepAwake(Clip& self, bool on) {
-  if (GameRoot* g = clips::gameOf(self)) g->services().lifecycle.setKeepAwake(on);
-}
-
 void showCoins(Clip& self) {
   GameRoot* g = clips::gameOf(self);
   if (Clip* panel = self.child("c").get(); g && panel) panel->text("t").text = std::to_string(g->coin);
@@ -35,30 +31,16 @@ void showCoins(Clip& self) {
 
 void finish(Clip& self) {
   self.stop();
-  keepAwake(self, false);
+  clips::keepAwake(false)(self);
   if (GameRoot* g = clips::gameOf(self)) g->gotoAndPlay("town");
   self.removeFromParent();
 }
 
-// Six fade steps, one every two frames, then the music stops and the next
-// track is ready at the player's volume.
-void fadeOut(std::vector<std::pair<int, Script>>& cues, int first) {
-  void (GameRoot::*const steps[])() = {&GameRoot::bgmFade6, &GameRoot::bgmFade5, &GameRoot::bgmFade4,
-                                       &GameRoot::bgmFade3, &GameRoot::bgmFade2, &GameRoot::bgmFade1};
-  int f = first;
-  for (auto step : steps) {
-    cues.emplace_back(f, call(step));
-    f += 2;
-  }
-  cues.emplace_back(f, call(&GameRoot::bgm_stop));
-  cues.emplace_back(f, call(&GameRoot::bgmFade0));
-}
-
 // By frame; cues of one frame run in the order listed.
-std::vector<std::pair<int, Script>> openingCues() {
-  std::vector<std::pair<int, Script>> cues = {
+clips::Cues openingCues() {
+  clips::Cues cues = {
       {1, call(&GameRoot::se_play_se9)},
-      {157, [](Clip& self) { keepAwake(self, true); }},
+      {157, clips::keepAwake(true)},
       {157, call(&GameRoot::se_play_se1)},
       {219, call(&GameRoot::saveTutorial)},
       {221, call(&GameRoot::bgm_boss_play)},
@@ -69,7 +51,7 @@ std::vector<std::pair<int, Script>> openingCues() {
       {364, call(&GameRoot::se_play_se3)},
       {391, call(&GameRoot::se_play_se6)},
   };
-  fadeOut(cues, 431);
+  clips::fadeOut(cues, 431);
   const std::pair<int, void (GameRoot::*)()> sounds[] = {
       {447, &GameRoot::se_play_se2},    {661, &GameRoot::se_play_se12},   {678, &GameRoot::se_play_se13},
       {738, &GameRoot::se_play_se14},   {768, &GameRoot::bgm_fight_play}, {797, &GameRoot::se_play_se8},
@@ -84,7 +66,7 @@ std::vector<std::pair<int, Script>> openingCues() {
   for (const auto& [frame, player] : sounds) cues.emplace_back(frame, call(player));
   for (int f : kWaits) cues.emplace_back(f, sc::stop());
   cues.emplace_back(1193, showCoins);
-  fadeOut(cues, 1325);
+  clips::fadeOut(cues, 1325);
   cues.emplace_back(kOpeningFrames, finish);
   return cues;
 }
@@ -124,9 +106,7 @@ void defineOpeningMovie(platform::Library& lib) {
   TimelineBuilder op("op");
   op.frames(kOpeningFrames);
   op.child("bg", "op_bg", 1, kOpeningFrames, -240, 0);
-  std::map<int, std::vector<Script>> byFrame;
-  for (auto& [frame, script] : openingCues()) byFrame[frame].push_back(std::move(script));
-  for (auto& [frame, parts] : byFrame) op.frame(frame, parts.size() == 1 ? parts.front() : sc::seq(parts));
+  clips::placeCues(op, openingCues());
   for (int f : kWaits) op.child("btn_ss_end", "btn_ss_end_1140", f, f, 160, 130);
   op.child("gc", "GC_196", 1, 1);
   op.child("jump", "_op_hero_jump1_408", 640, 700, 0, 100);

@@ -71,6 +71,7 @@
 #include "growth/meals_routines.h"
 #include "growth/food_shop_routines.h"
 #include "growth/mansion_routines.h"
+#include "growth/home_routines.h"
 #include "store/ad_hooks_routines.h"
 #include "store/back_key_routines.h"
 #include "store/gem_refuel_routines.h"
@@ -140,6 +141,7 @@
   ZUVO_ROUTINES_MEALS(R, LATER)               \
   ZUVO_ROUTINES_FOOD_SHOP(R, LATER)           \
   ZUVO_ROUTINES_MANSION(R, LATER)             \
+  ZUVO_ROUTINES_HOME(R, LATER)                \
   ZUVO_ROUTINES_AD_HOOKS(R, LATER)            \
   ZUVO_ROUTINES_BACK_KEY(R, LATER)            \
   ZUVO_ROUTINES_GEM_REFUEL(R, LATER)          \

@@ -198,33 +198,6 @@ void definePlayer(platform::Library& lib) {
   lib.define(tl.build());
 }
 
-// ---- The movie overlays, until the home's movies come ----------------------------------------
-
-constexpr int kMovieWait = 8, kMovieFrames = 15, kMovieLength = 30;
-
-void defineMovies(platform::Library& lib) {
-  for (int n = 1; n <= 3; ++n) {
-    const std::string name = "dvd" + std::to_string(n);
-    // The movie plays its overlay on at its end.
-    TimelineBuilder movie(name + "_movie");
-    movie.frames(kMovieLength).look({Look::Shape::Rect, 0x101018, 320, 200, "Movie " + std::to_string(n)}).standIn();
-    movie.frame(kMovieLength, [](Clip& self) {
-      self.stop();
-      if (Clip* overlay = self.parent()) overlay->play();
-    });
-    lib.define(movie.build());
-
-    TimelineBuilder tl(name);
-    tl.frames(kMovieFrames).standIn();
-    tl.frame(1, sc::seq({[](Clip& self) { clips::coverScreen(self); }, call(&GameRoot::bgm_stop)}));
-    tl.frame(kMovieWait, sc::stop());
-    tl.frame(kMovieWait + 1, call(&GameRoot::bgm_stop));
-    tl.frame(kMovieFrames, sc::seq({call(&GameRoot::bgm_home_play), clips::removeSelf()}));
-    tl.child("movie", name + "_movie", kMovieWait, kMovieWait, -160, 60);
-    lib.define(tl.build());
-  }
-}
-
 void addOverlay(GameRoot& g, const char* className) {
   platform::ClipRef overlay = g.stage().spawn(className, g, g.start_point, 0);
   if (overlay) overlay->setName(className);
@@ -243,7 +216,6 @@ void GameRoot::add_dvd3() { addOverlay(*this, "dvd3"); }
 void defineCutIns(platform::Library& lib) {
   defineCoinPanel(lib);
   definePlayer(lib);
-  defineMovies(lib);
 }
 
 }  // namespace zuvo

@@ -202,7 +202,7 @@ void defineTaxi(platform::Library& lib) {
 
 // Placeholders: the place's name and the level its frame stands for. Their
 // wares, clerks and hero figures come with the places' own features (the
-// food shop, the dojo, the laboratory and the mansion have theirs).
+// food shop, the dojo, the laboratory, the home and the mansion have theirs).
 void defineInteriors(platform::Library& lib) {
   const struct {
     const char* className;
@@ -211,7 +211,6 @@ void defineInteriors(platform::Library& lib) {
     std::uint32_t color;
   } interiors[] = {
       {"shop_gem", "Gem shop", 2, 0x4a2a3a},
-      {"shop_home", "Home", 1, 0x3a3a2a},
   };
   for (const auto& in : interiors) {
     TimelineBuilder tl(in.className);

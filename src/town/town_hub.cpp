@@ -93,7 +93,7 @@ std::vector<Place> places() {
        {stop, blocker("off"), r(&GameRoot::gemOn)},
        {r(&GameRoot::se_play_door_gem), blocker("on")},
        "go_5_end"},
-      {"go_6", 146, 149, "shop_home", kInside,
+      {"go_6", 146, 149, "homeMC_841", kInside,
        {r(&GameRoot::se_play_door_home), r(&GameRoot::fuelOut), r(&GameRoot::setShop)},
        {r(&GameRoot::bgm_stop)},
        &GameRoot::bgm_home_play,

@@ -224,29 +224,20 @@ TEST_F(CutIns, AnUnknownSceneGoesAtOnce) {
   EXPECT_EQ(rg.si.sound.takeLog(), std::vector<std::string>{});
 }
 
-// Until the home's movies come: the music stops, the movie runs 30 frames,
-// and the home music starts as the overlay goes.
-TEST_F(CutIns, AMovieOverlayStopsTheMusicWaitsAndGivesTheHomeMusic) {
+// Each movie overlay stands on the root at the stage's middle and waits on
+// its frame 8 while its movie plays.
+TEST_F(CutIns, AMovieOverlayStandsAtTheMiddleAndWaitsForItsMovie) {
   for (const std::string name : {"dvd1", "dvd2", "dvd3"}) {
     ASSERT_TRUE(g.callRoutine("add_" + name));
     Clip* overlay = rg.last(name);
     ASSERT_TRUE(overlay) << name;
     EXPECT_EQ(overlay->x, g.start_point);
     EXPECT_EQ(overlay->y, 0);
-    ClipRef movie = overlay->ref();
     rg.ticks(7);
-    EXPECT_FALSE(movie->playing()) << name;
-    rg.ticks(29);
-    EXPECT_EQ(movie.currentFrame(), 8) << name;
-    rg.ticks(1);
-    EXPECT_EQ(movie.currentFrame(), 9) << name;
-    rg.ticks(5);
-    EXPECT_TRUE(movie) << name;
-    rg.ticks(1);
-    EXPECT_FALSE(movie) << name;
-    std::vector<std::string> log = rg.si.sound.takeLog();
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back().rfind("music bgm_home", 0), 0u) << log.back();
+    EXPECT_EQ(overlay->currentFrame(), 8) << name;
+    EXPECT_FALSE(overlay->playing()) << name;
+    EXPECT_TRUE(overlay->child("movie")) << name;
+    overlay->removeFromParent();
   }
 }
 
