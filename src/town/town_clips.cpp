@@ -210,7 +210,6 @@ void defineInteriors(platform::Library& lib) {
     int levels;
     std::uint32_t color;
   } interiors[] = {
-      {"shop_gem", "Gem shop", 2, 0x4a2a3a},
       {"shop_home", "Home", 1, 0x3a3a2a},
   };
   for (const auto& in : interiors) {
