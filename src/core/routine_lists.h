@@ -60,6 +60,7 @@
 #include "town/material_menu_routines.h"
 #include "town/robot_routines.h"
 #include "town/town_hub_routines.h"
+#include "town/upgrades_routines.h"
 #include "skills/coin_counters_routines.h"
 #include "skills/command_skills_routines.h"
 #include "skills/super_move_room_routines.h"
@@ -129,6 +130,7 @@
   ZUVO_ROUTINES_MATERIAL_MENU(R, LATER)       \
   ZUVO_ROUTINES_ROBOT(R, LATER)               \
   ZUVO_ROUTINES_TOWN_HUB(R, LATER)            \
+  ZUVO_ROUTINES_UPGRADES(R, LATER)            \
   ZUVO_ROUTINES_COIN_COUNTERS(R, LATER)       \
   ZUVO_ROUTINES_COMMAND_SKILLS(R, LATER)      \
   ZUVO_ROUTINES_SUPER_MOVE_ROOM(R, LATER)     \

@@ -1,9 +1,8 @@
 // The main carpenter's orders: each building once, paid in the three
 // materials, in the order p_car sets; the order panel's texts; the battle
 // menu's unlocks; and checkC, which shuts every open town panel at once.
-#include <string>
-
 #include "core/checked.h"
+#include "town/order_panel.h"
 #include "town/town_hub.h"
 
 namespace zuvo {
@@ -11,8 +10,6 @@ namespace zuvo {
 namespace {
 
 using platform::ClipRef;
-
-constexpr std::uint32_t kShort = 0xFF0000;
 
 // The dialog the main carpenter's scene holds, and its order panel.
 ClipRef dialog(const GameRoot& g) { return g.stage_t.find("ct.ct.ct"); }
@@ -24,26 +21,17 @@ struct Order {
   bool home = false;
 };
 
-std::int32_t cost(const IntList& table, int i) { return at(table, i, std::int32_t{0}); }
+Price price(const GameRoot& g, int i) { return priceAt(g.cMt1, g.cMt2, g.cMt3, i); }
 
 void placeOrder(GameRoot& g, const Order& o) {
-  const std::int32_t c1 = cost(g.cMt1, o.cost), c2 = cost(g.cMt2, o.cost), c3 = cost(g.cMt3, o.cost);
-  if (g.mt1 < c1 || g.mt2 < c2 || g.mt3 < c3) {
-    g.se_play_nomoney();
-    orderPanel(g).gotoAndPlay("no");
-    if (g.mt1 < c1) g.noMt1();
-    if (g.mt2 < c2) g.noMt2();
-    if (g.mt3 < c3) g.noMt3();
-    return;
-  }
+  const Price p = price(g, o.cost);
+  if (refuseShort(g, "ct.ct.ct.t", p)) return;
   // One flush for the whole order: a level raised without its payment and
   // p_car would be offered, and paid for, again.
   SaveStore::OneFlush once(g.saveStore(), g);
   (g.*o.levelUp)();
   dialog(g).gotoAndPlay("ok");
-  g.mt1 -= c1;
-  g.mt2 -= c2;
-  g.mt3 -= c3;
+  pay(g, p);
   g.saveMt();
   g.p_car = addWrap(g.p_car, 1);
   g.savePcar();
@@ -56,20 +44,7 @@ void levelUp(GameRoot& g, std::int32_t GameRoot::*level, void (GameRoot::*save)(
   (g.*save)();
 }
 
-void writeCosts(GameRoot& g, int i) {
-  platform::Clip* panel = orderPanel(g).get();
-  if (!panel) return;
-  const std::int32_t owned[] = {g.mt1, g.mt2, g.mt3};
-  const IntList* costs[] = {&g.cMt1, &g.cMt2, &g.cMt3};
-  for (int m = 0; m < 3; ++m) {
-    const std::string n = std::to_string(m + 1);
-    panel->text("m" + n).text = std::to_string(owned[m]);
-    panel->text("mt" + n).text = std::to_string(cost(*costs[m], i));
-  }
-  for (int m = 0; m < 3; ++m) {
-    if (owned[m] < cost(*costs[m], i)) panel->text("m" + std::to_string(m + 1)).color = kShort;
-  }
-}
+void writeCosts(GameRoot& g, int i) { fillOrderPanel(g, orderPanel(g), price(g, i)); }
 
 void unlock(GameRoot& g, int slot, std::int32_t* copy) {
   setAt(g.BtnBt, slot, std::int32_t{1});

@@ -200,8 +200,8 @@ struct Folk {
   double x, y;
 };
 constexpr Folk kFolk[] = {
-    {"h1", "mc_btn_h1_karate_342", 146, 236}, {"h2", "mc_btn_h2_324", 60, 276},  {"h2_2", "mc_btn_h2_2_428", 214, 286},
-    {"h3", "mc_btn_h3_327", 96, 236},       {"h4", "mc_btn_h4_330", 140, 276}, {"h5", "mc_btn_h5_331", 180, 290},
+    {"h1", "mc_btn_h1_karate_342", 146, 236}, {"h2", "mc_btn_h2_324", 60, 276},  {"h2_2", "mc_btn_h2_2_428", 196, 276},
+    {"h3", "mc_btn_h3_327", 96, 236},       {"h4", "mc_btn_h4_330", 140, 276}, {"h5", "mc_btn_h5_331", 110, 300},
     {"h6", "mc_btn_h6_347", 196, 236},       {"dog", "dogMC", 20, 296},
 };
 
@@ -210,10 +210,10 @@ void defineContainer(platform::Library& lib) {
   tl.frames(kFrames);
 
   // The resting frames. Every leave turns the blocker on: both send it off again.
-  tl.segment("st", kSt, 4).at(0, sc::seq({blocker("off"), r(&GameRoot::setShop), sc::stop(),
+  tl.segment("st", kSt, 4).at(0, sc::seq({blocker("off"), r(&GameRoot::setShop), placeUpgradeSigns(), sc::stop(),
                                            r(&GameRoot::re_start)}));
   tl.segment("st2", kSt2, 1).at(0, sc::seq({blocker("off"), r(&GameRoot::heroIn), r(&GameRoot::setShop),
-                                             r(&GameRoot::re_start)}));
+                                             placeUpgradeSigns(), r(&GameRoot::re_start)}));
 
   // Drawn first: the town and what stands in it, under the interiors.
   tl.child("bg", "town_bg", 1, kFrames);
@@ -221,7 +221,7 @@ void defineContainer(platform::Library& lib) {
   for (const auto& [name, className, x, y] : kFolk) tl.child(name, className, 1, kFrames, x, y);
   tl.child("hero", "fu_heroMc_350", 1, kFactoryScene - 1, 228, 250);
   tl.child("hero", "fu_heroMc_350", kFactorySceneEnd + 1, kFrames, 228, 250);
-  tl.child("taxi", "taxiMC_359", 1, kFrames, 400, 270);
+  tl.child("taxi", "taxiMC_359", 1, kFrames, 400, 286);  // below the volume figures
   tl.child("ct", "cMC_384", 1, kFrames);
   tl.child("ct_d", "shop_carpenterMC_dojo_461", 1, kFrames);
   tl.child("ct_f", "shop_carpenterMC_food_478", 1, kFrames);
@@ -276,7 +276,7 @@ void defineTown(platform::Library& lib) {
   defineVolumeFigures(lib);
   defineTownClips(lib);
   defineCarpenterClips(lib);
-  defineTownStandIns(lib);
+  defineUpgradeClips(lib);
   defineContainer(lib);
   defineMaterialMenu(lib);
   defineFoodCounterClips(lib);

@@ -16,8 +16,10 @@ bool townWaits(const GameRoot& g);
 void defineTownClips(platform::Library& lib);
 // The main carpenter cMC_384 with its scenes, dialogs, order panel and buttons.
 void defineCarpenterClips(platform::Library& lib);
-// The children whose features come later.
-void defineTownStandIns(platform::Library& lib);
+// The upgrade carpenters' signs ct_d, ct_l and ct_f, their hosts and dialogs.
+void defineUpgradeClips(platform::Library& lib);
+// The town's resting frames place the signs anew, so their offers are tested again.
+platform::Script placeUpgradeSigns();
 // The material menu mtl, and the food shop's stamina pop-up staminaD.
 void defineMaterialMenu(platform::Library& lib);
 void defineFoodCounterClips(platform::Library& lib);
