@@ -49,6 +49,7 @@ void defineClipClasses(platform::Library& lib) {
   defineSuperMoveRoom(lib);
   defineItemReadouts(lib);
   defineLaboratory(lib);
+  defineGemShop(lib);
 }
 
 std::shared_ptr<GameRoot> makeGameRoot(platform::Stage& stage, platform::Services& services) {

@@ -19,6 +19,7 @@ void defineExitButtons(platform::Library& lib);       // skills: mc_btn_out_1_59
 void defineCommandStrips(platform::Library& lib);    // skills: stroke icons, fixed and list strips, tier icons
 void defineDojo(platform::Library& lib);             // skills: the dojo interior, its scrolls and hero
 void defineItemReadouts(platform::Library& lib);     // growth: the equipped item's icon, points bar and stars
+void defineGemShop(platform::Library& lib);          // store: the gem shop's board, boxes and hero
 void defineLaboratory(platform::Library& lib);       // growth: the laboratory room, its machines and hero
 
 }  // namespace zuvo

@@ -7,7 +7,5 @@
   R(start) R(purchase_1) R(purchase_2) R(purchase_3) R(networkFalse) R(gemMaskOn)         \
   R(gemMaskOff) R(jemBuyEf) R(gemEnd) R(re_start) R(finishPendingPurchase)                 \
   R(cleanupProductEventListeners) R(addPurchaseListeners) R(addConsumeListeners)          \
-  R(gemGet10) R(gemGet60) R(gemGet600) R(loadGemLedger)                                    \
-  /* The gem shop's price board, not built yet: asked for as the shop opens. */            \
-  LATER(gemOn)
+  R(gemGet10) R(gemGet60) R(gemGet600) R(loadGemLedger)
 // clang-format on

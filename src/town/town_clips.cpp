@@ -200,26 +200,8 @@ void defineTaxi(platform::Library& lib) {
 
 // ---- The places' interiors ---------------------------------------------------------------
 
-// Placeholders: the place's name and the level its frame stands for. Their
-// wares, clerks and hero figures come with the places' own features (the
-// food shop, the dojo, the laboratory, the home and the mansion have theirs).
+// Every place has its own inside now; the park is a picture.
 void defineInteriors(platform::Library& lib) {
-  const struct {
-    const char* className;
-    const char* name;
-    int levels;
-    std::uint32_t color;
-  } interiors[] = {
-      {"shop_gem", "Gem shop", 2, 0x4a2a3a},
-  };
-  for (const auto& in : interiors) {
-    TimelineBuilder tl(in.className);
-    tl.look({Look::Shape::Rect, in.color, 480, 280, in.name, in.levels > 1}).standIn();
-    for (int level = 1; level <= in.levels && in.levels > 1; ++level) {
-      tl.segment("level " + std::to_string(level), level, 1).at(0, sc::stop());
-    }
-    lib.define(tl.build());
-  }
   TimelineBuilder park("town_park");
   park.look({Look::Shape::Rect, 0x4f9a48, 480, 280, "Park"});
   lib.define(park.build());

@@ -125,7 +125,6 @@ TEST_F(Balloon, TheGemTalkRefreshesTheGemsWithoutWaiting) {
 // Not while the player is inside a place: the townspeople answer the resting town only.
 TEST_F(Balloon, TownspeopleWaitForTheTownAtRest) {
   g.stage_t.gotoAndPlay("go_2");
-  rg.allowTrace("pending: gemOn");
   tapPerson("h1");
   EXPECT_EQ(fuki().currentFrame(), 1);
 }

@@ -37,11 +37,9 @@ std::string soundName(const std::string& line) {
   return line.rfind("stop", 0) == 0 ? "stop" : word(1);
 }
 
-// The town resting after a launch. The gem shop asks for prices: a routine
-// not built yet.
+// The town resting after a launch.
 struct Town {
   explicit Town(test::StoreSeed seed = kBuilt) : rg(Start::Town, std::move(seed)) {
-    rg.allowTrace("pending: gemOn");
     rg.si.sound.takeLog();
   }
 
