@@ -123,7 +123,7 @@ void defineBoard(platform::Library& lib) {
   lib.define(loop.build());
 
   TimelineBuilder text("btn_storeGem_822_text");
-  text.look({Look::Shape::Rect, 0xf0e0a0, 360, 20, ""});
+  text.look({Look::Shape::Rect, 0xf0e0a0, 360, 36, ""});  // room for the three prices
   lib.define(text.build());
 
   TimelineBuilder board("btn_storeGem_822");
@@ -227,7 +227,9 @@ void GameRoot::gemStore() {
   if (!text) return;
   const char* fields[] = {"gem100", "gem600", "gem6000"};
   for (std::size_t i = 0; i < 3; ++i) {
-    text->text(fields[i]).text = i < priceStringArr.size() ? priceStringArr[i] : "";
+    platform::TextField& price = text->text(fields[i]);
+    price.text = i < priceStringArr.size() ? priceStringArr[i] : "";
+    price.color = 0x302040;  // dark on the board's light strip
   }
 }
 
