@@ -5,6 +5,7 @@
 
 #include "platform/sdl/battle_look.h"
 #include "platform/sdl/fighter_look.h"
+#include "platform/sdl/gem_shop_look.h"
 #include "platform/sdl/town_look.h"
 #include "platform/registry.h"
 #include "platform/sdl/renderer.h"
@@ -74,6 +75,18 @@ constexpr Entry kPainters[] = {
     {"e_box",       true,  look::paintChest},
     {"ShopByHero_dojo_hito", false, look::paintShopHero},
     {"_hero_food0_543",      false, look::paintShopHero},
+    {"_hero_jem0_815",       false, look::paintShopHeroFacingLeft},
+    {"shop_gem",             false, look::paintGemRoom},
+    {"btn_storeGem_822",     false, look::paintGemBoard},
+    {"btn_storeGem_822_text", false, look::paintPriceTags},
+    {"jemBox1_832",          false, look::paintGemBox},
+    {"jemBox2_835",          false, look::paintGemBox},
+    {"jemBox3_827",          false, look::paintGemBox},
+    {"jemBox1_832_closed",   false, look::paintGemBoxLid},
+    {"jemBox2_835_closed",   false, look::paintGemBoxLid},
+    {"jemBox3_827_closed",   false, look::paintGemBoxLid},
+    {"fu_jem_buy_525",       false, look::paintGemCheer},
+    {"gemMaskMc_838",        false, look::paintPurchaseMask},
     {"btn_df_u_151_btn",    false, look::paintGuardButton},
     {"btn_df_d_149_btn",    false, look::paintGuardButton},
     {"btn_df_u_fever_155",  false, look::paintChanceButton},
