@@ -139,6 +139,18 @@ void drawChest(const Paint& at, int pack, double open, bool inactive, int frame,
   }
 }
 
+// The board's price field of each box, pack 1 first.
+struct Tag {
+  const char* field;
+  const char* box;
+};
+constexpr Tag kTags[] = {{"gem100", "box1"}, {"gem600", "box2"}, {"gem6000", "box3"}};
+
+bool hasText(const Clip& c, const std::string& field) {
+  const auto it = c.texts().find(field);
+  return it != c.texts().end() && !it->second.text.empty();
+}
+
 const Placement* placed(const Clip& c, std::string_view name) {
   for (const Placement& p : c.timeline().children) {
     if (p.name == name) return &p;
@@ -203,18 +215,12 @@ Painted paintPriceTags(const Paint& at) {
   if (!shop) return {false, true};
   const int boardFrame = board->currentFrame(), boardFrames = board->timeline().frames;
   const double drop = boardFrames > 2 ? ease((boardFrame - 1.0) / (boardFrames - 1.0)) : 1;
-  struct Tag {
-    const char* field;
-    const char* box;
-  };
-  constexpr Tag kTags[] = {{"gem100", "box1"}, {"gem600", "box2"}, {"gem6000", "box3"}};
   Canvas& c = at.canvas;
   for (const Tag& tag : kTags) {
     const Clip* box = childNamed(*shop, tag.box);
     if (!box) continue;
     const double cx = at.x - strip.x - board->x + box->x + widthOf(*box) / 2;
-    const auto field = strip.texts().find(tag.field);
-    const bool hasPrice = field != strip.texts().end() && !field->second.text.empty();
+    const bool hasPrice = hasText(strip, tag.field);
     // The tag unrolls down from its strings; its words come once it is down.
     const double tw = 96, full = at.h - 4, th = std::max(4.0, full * drop), top = at.y + 2;
     for (double sx : {cx - tw * 0.3, cx + tw * 0.3}) c.box(sx - 1, at.y - 4, 2, 8, at.shade(0x2A1A10));
@@ -224,7 +230,7 @@ Painted paintPriceTags(const Paint& at) {
     const std::string& amount = box->timeline().look.caption;
     if (hasPrice) {
       c.text(amount, cx, top + full * 0.3, 9, at.shade(0x5A3A6A));
-      c.text(field->second.text, cx, top + full * 0.68, 14, at.shade(0x8A1A20));
+      c.text(strip.texts().at(tag.field).text, cx, top + full * 0.68, 14, at.shade(0x8A1A20));
     } else {
       c.text(amount, cx, top + full / 2, 10, at.shade(0x5A5050));
     }
@@ -247,6 +253,10 @@ Painted paintGemBox(const Paint& at) {
 Painted paintGemBoxLid(const Paint& at) {
   const int pack = packOf(at.clip);
   if (pack == 0) return {false, false};
+  // A pack the store has not priced cannot be opened: its lock stays dull.
+  const Clip* box = at.clip.parent();
+  const Clip* strip = box && box->parent() ? pathFrom(*box->parent(), "btngem.gemtext") : nullptr;
+  if (strip && !hasText(*strip, kTags[pack - 1].field)) return {false, false};
   const Chest& k = kChests[pack - 1];
   const ChestPlace p = placeOf(k, at.x, at.y, at.w);
   // The lock glints now and then: the chest asks to be opened.
