@@ -307,7 +307,7 @@ void defineFigures(platform::Library& lib) {
   constexpr int kBlow = 12;
   TimelineBuilder tataku("c_tataku2_482");
   tataku.frames(kBlow).look({Look::Shape::Circle, 0xd08a3a, 40, 40, "Carpenter"});
-  tataku.frame(2, call(&GameRoot::se_play_hammer));
+  tataku.frame(2, call(&GameRoot::se_play_hammer)).blowOn(2);
   tataku.frame(kBlow, sc::gotoAndPlay(1));
   lib.define(tataku.build());
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/sdl/battle_look.h"
+#include "platform/sdl/carpenter_look.h"
 #include "platform/sdl/fighter_look.h"
 #include "platform/sdl/gem_shop_look.h"
 #include "platform/sdl/town_look.h"
@@ -87,6 +88,19 @@ constexpr Entry kPainters[] = {
     {"jemBox3_827_closed",   false, look::paintGemBoxLid},
     {"fu_jem_buy_525",       false, look::paintGemCheer},
     {"gemMaskMc_838",        false, look::paintPurchaseMask},
+    {"mc_btn_c_418_btn",     false, look::paintCarpenter},
+    {"mc_btn_c_tu_389_btn",  false, look::paintCarpenter},
+    {"c_shop_d_btn1_btn",    false, look::paintUpgradeCarpenter},
+    {"c_shop_l_btn1_btn",    false, look::paintUpgradeCarpenter},
+    {"c_shop_f_btn1_btn",    false, look::paintUpgradeCarpenter},
+    {"carpenter_talking",    false, look::paintCarpenterTalking},
+    {"c_tataku2_482",        false, look::paintCarpenterHammering},
+    {"_hero_carpenter_397",  false, look::paintCarpenterHero},
+    {"carpenter_talk",       false, look::paintCarpenterTalk},
+    {"cMC_wait",             false, look::paintCarpenterNote},
+    {"cMC_f1",               false, look::paintCarpenterPointer},
+    {"cMC_f2",               false, look::paintCarpenterPointer},
+    {"carpenter_at_work",    false, look::paintBuildingSign},
     {"btn_df_u_151_btn",    false, look::paintGuardButton},
     {"btn_df_d_149_btn",    false, look::paintGuardButton},
     {"btn_df_u_fever_155",  false, look::paintChanceButton},
