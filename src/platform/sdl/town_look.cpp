@@ -270,3 +270,41 @@ Painted paintStageBadge(const Paint& at) {
 }
 
 }  // namespace zuvo::platform::sdl::look
+
+namespace zuvo::platform::sdl::look {
+
+Painted paintTownsperson(const Paint& at) {
+  // A small standing figure with its name on a tag beneath: the names are
+  // wider than the people, so a caption on the figure would run into the next.
+  struct Dress {
+    std::string_view cls;
+    std::uint32_t top, hair;
+    bool bare;
+  };
+  static constexpr Dress kDress[] = {
+      {"mc_btn_h1_karate_342_btn", 0xF4F4F4, 0x201810, false}, {"mc_btn_h2_324_btn", 0x3A5A8A, 0x402818, false},
+      {"mc_btn_h2_2_428_btn", 0xD0B040, 0x101010, false},     {"mc_btn_h3_327_btn", 0x8A4AA0, 0xC0C0C0, false},
+      {"mc_btn_h4_330_btn", 0x60B050, 0x803010, false},       {"mc_btn_h5_331_btn", 0x2A2A34, 0x505050, false},
+      {"mc_btn_h6_347_btn", 0xC06080, 0xE8E8F0, false},
+  };
+  Build b;
+  for (const Dress& d : kDress) {
+    if (at.clip.className() == d.cls) {
+      b.top = d.top;
+      b.hair = d.hair;
+      b.bare = d.bare;
+    }
+  }
+  b.bottom = 0x384050;
+  b.gloves = b.skin;
+  Stance s = heroStance(Moment{"", 1, 0, 1, {}});
+  Paint tall{at.canvas, at.clip, at.x - 2, at.y - 10, at.w + 4, at.h + 8, at.alpha, at.color};
+  drawFigure(tall, s, b, -1);
+  const std::string& name = at.clip.timeline().look.caption;
+  const double tagW = 6 + 4.6 * static_cast<double>(name.size());
+  at.canvas.roundBox(at.x + at.w / 2 - tagW / 2, at.y + at.h - 1, tagW, 10, 3, at.shade(0x202830, 0.85));
+  at.canvas.text(name, at.x + at.w / 2, at.y + at.h + 4, 7.5, at.shade(0xF4F0E0));
+  return {false, false};
+}
+
+}  // namespace zuvo::platform::sdl::look

@@ -20,5 +20,6 @@ Painted paintReviewSign(const Paint& at);
 Painted paintMapLand(const Paint& at);
 Painted paintMapMarker(const Paint& at);
 Painted paintStageBadge(const Paint& at);
+Painted paintTownsperson(const Paint& at);
 
 }  // namespace zuvo::platform::sdl::look
