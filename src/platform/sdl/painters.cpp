@@ -137,6 +137,8 @@ constexpr Entry kPainters[] = {
     {"heriTown_337_btn",    false, look::paintHelicopter},
     {"town_cat",    false, look::paintCat},
     {"review_mc_320", false, look::paintReviewSign},
+    {"_op_hero_jump1_408", false, look::paintOpeningHero},
+    {"op_bg", false, look::paintOpeningBackdrop},
     {"mc_btn_h1_karate_342_btn", false, look::paintTownsperson},
     {"mc_btn_h2_324_btn", false, look::paintTownsperson},
     {"mc_btn_h2_2_428_btn", false, look::paintTownsperson},

@@ -308,3 +308,59 @@ Painted paintTownsperson(const Paint& at) {
 }
 
 }  // namespace zuvo::platform::sdl::look
+
+namespace zuvo::platform::sdl::look {
+
+Painted paintOpeningHero(const Paint& at) {
+  // The opening's hero leaps twice, once for each of its jump sounds.
+  const int f = std::max(1, at.clip.currentFrame());
+  const double phase = static_cast<double>((f - 1) % 8) / 8.0;
+  const double lift = at.clip.playing() ? 18 * std::sin(phase * 3.14159265358979) : 0;
+  Moment m{lift > 1 ? "run" : "", f, 0, 1, {}};
+  Paint tall{at.canvas, at.clip, at.x - 6, at.y - 30 - lift, at.w + 12, at.h + 30, at.alpha, at.color};
+  drawFigure(tall, heroStance(m), heroBuild(characterOf(at)), +1);
+  return {false, false};
+}
+
+}  // namespace zuvo::platform::sdl::look
+
+namespace zuvo::platform::sdl::look {
+
+Painted paintOpeningBackdrop(const Paint& at) {
+  // The opening's scenery follows the movie's frame: the town, the monster
+  // that comes and smashes it, the rubble, then the hero facing a fighter.
+  Canvas& c = at.canvas;
+  const Clip* movie = at.clip.parent();
+  const int f = movie ? std::max(1, movie->currentFrame()) : 1;
+  const double x = at.x, y = at.y, w = at.w, h = at.h, ground = y + h * 0.78;
+  c.box(x, y, w, h, at.shade(0x101018));
+  c.box(x, ground, w, h - (ground - y), at.shade(0x24301E));
+  const bool smashed = f >= 331;
+  for (int i = 0; i < 4; ++i) {
+    const double hx = x + 40 + i * 60;
+    if (!smashed) {
+      c.box(hx, ground - 34, 44, 34, at.shade(0x7A5A3A));
+      c.polygon({{hx - 4, ground - 32}, {hx + 22, ground - 52}, {hx + 48, ground - 32}}, at.shade(0x5A3A2A));
+      c.box(hx + 8, ground - 26, 8, 7, at.shade(0xFFF0A0));
+    } else if (f < 768) {
+      c.polygon({{hx - 6, ground}, {hx + 8, ground - 14}, {hx + 22, ground - 8}, {hx + 36, ground - 18}, {hx + 50, ground}},
+                at.shade(0x6A6460));
+    }
+  }
+  if (f >= 157 && f < 447) {
+    // The monster strides in from the right and stays over the town.
+    const double in = std::min(1.0, static_cast<double>(f - 157) / 120.0);
+    Paint big{c, at.clip, x + w - 40 - in * 150, ground - 150, 110, 150, at.alpha, at.color};
+    Moment m{f >= 331 && f < 400 ? "atk1" : "stay2", f, 0, 1, {}};
+    drawFigure(big, opponentStance(m), opponentBuild(10, true), -1);
+  }
+  if (f >= 768 && f < 1193) {
+    Paint hero{c, at.clip, x + 150, ground - 70, 44, 70, at.alpha, at.color};
+    drawFigure(hero, heroStance(Moment{"stay", f, 0, 1, {}}), heroBuild(characterOf(at)), +1);
+    Paint foe{c, at.clip, x + 290, ground - 74, 46, 74, at.alpha, at.color};
+    drawFigure(foe, opponentStance(Moment{"stay2", f, 0, 1, {}}), opponentBuild(1, false), -1);
+  }
+  return {false, false};
+}
+
+}  // namespace zuvo::platform::sdl::look

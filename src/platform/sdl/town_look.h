@@ -21,5 +21,7 @@ Painted paintMapLand(const Paint& at);
 Painted paintMapMarker(const Paint& at);
 Painted paintStageBadge(const Paint& at);
 Painted paintTownsperson(const Paint& at);
+Painted paintOpeningHero(const Paint& at);
+Painted paintOpeningBackdrop(const Paint& at);
 
 }  // namespace zuvo::platform::sdl::look
