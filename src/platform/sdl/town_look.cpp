@@ -356,9 +356,14 @@ Painted paintOpeningBackdrop(const Paint& at) {
   }
   if (f >= 768 && f < 1193) {
     Paint hero{c, at.clip, x + 150, ground - 70, 44, 70, at.alpha, at.color};
-    drawFigure(hero, heroStance(Moment{"stay", f, 0, 1, {}}), heroBuild(characterOf(at)), +1);
+    // Before the tips the two trade blows: a punch, then a kick, then the foe's turn.
+    const int t = f - 768, beat = (t / 30) % 3, phase = t % 30;
+    const bool fighting = f < 997;
+    Moment heroMove{fighting && beat < 2 ? (beat == 0 ? "p0" : "k0") : "stay", f, fighting ? phase : 0, 30, {15}};
+    drawFigure(hero, heroStance(heroMove), heroBuild(characterOf(at)), +1);
     Paint foe{c, at.clip, x + 290, ground - 74, 46, 74, at.alpha, at.color};
-    drawFigure(foe, opponentStance(Moment{"stay2", f, 0, 1, {}}), opponentBuild(1, false), -1);
+    Moment foeMove{fighting && beat == 2 ? "atk1" : "stay2", f, fighting ? phase : 0, 30, {15}};
+    drawFigure(foe, opponentStance(foeMove), opponentBuild(1, false), -1);
   }
   return {false, false};
 }
