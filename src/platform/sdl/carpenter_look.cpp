@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/sdl/fighter_look.h"
+#include "platform/sdl/town_look.h"
 
 namespace zuvo::platform::sdl::look {
 
@@ -79,9 +80,8 @@ void workman(const Paint& box, const Pose& pose, double swing) {
   }
 }
 
-void nameUnder(const Paint& at, const char* name) {
-  at.canvas.text(name, at.x + at.w / 2, at.y + at.h + 6, 8, at.shade(0xF4E8C8));
-}
+// Tagged as the townspeople are, a little to the left, clear of the second row.
+void nameUnder(const Paint& at, const char* name) { nameTag(at, name, at.x + at.w / 2 - 10, at.y + at.h - 1); }
 
 // A rounded panel with a tail toward (tipX, tipY).
 void bubble(const Paint& at, double tipX, double tipY, std::uint32_t fill, std::uint32_t rim) {
