@@ -13,8 +13,6 @@ namespace zuvo::platform::sdl::look {
 namespace {
 
 
-double beat(const Paint& at) { return static_cast<double>(at.clip.stage().ticks() % 100000); }
-
 // Poses of the workman; limbs as the fighters' (90 reaching forward, 180 up).
 constexpr Pose kAtEase{2, 0.03, 0, 0, 0, 0, {18, 22}, {-12, 18}, {10, -4}, {-10, -4}};
 constexpr Pose kCrouch{14, 0.1, 0, 0, 0, 0, {150, 10}, {40, 60}, {42, -52}, {-30, -40}};
@@ -115,7 +113,7 @@ double hammerSwing(const Clip& hammering) {
 Painted paintCarpenter(const Paint& at) {
   // Waiting to be tapped: at ease, touching his hat now and then.
   Pose p = kAtEase;
-  const double wave = std::max(0.0, std::sin(beat(at) * 0.05));
+  const double wave = std::max(0.0, std::sin(at.beat() * 0.05));
   p.frontArm = {18 + 140 * wave, 22 + 40 * wave};
   workman(tallBox(at, kRise), p, -1);
   nameUnder(at, "Carpenter");
@@ -132,7 +130,7 @@ Painted paintUpgradeCarpenter(const Paint& at) {
   const Joints j = jointsOf(p, carpenterBuild(), box.x, box.y, box.w, box.h, +1);
   const Point top{j.frontHand.x, j.frontHand.y - box.h * 0.22};
   c.stroke(j.frontHand, top, 1.5, at.shade(0x5A3A1A));
-  const double wave = 1.5 * std::sin(beat(at) * 0.2);
+  const double wave = 1.5 * std::sin(at.beat() * 0.2);
   c.polygon({{top.x, top.y}, {top.x + 22, top.y + 2 + wave}, {top.x + 22, top.y + 12 + wave}, {top.x, top.y + 11}},
             at.shade(0xE04030));
   c.text(at.clip.timeline().look.caption, top.x + 11, top.y + 6.5 + wave / 2, 7, at.shade(0xFFFFFF));
@@ -141,7 +139,7 @@ Painted paintUpgradeCarpenter(const Paint& at) {
 
 Painted paintCarpenterTalking(const Paint& at) {
   Pose p = kAtEase;
-  const double t = std::sin(beat(at) * 0.25);
+  const double t = std::sin(at.beat() * 0.25);
   p.frontArm = {75 + 20 * t, 50 + 15 * t};
   workman(tallBox(at, kRise), p, -1);
   return {false, false};
@@ -212,7 +210,7 @@ Painted paintBuildingSign(const Paint& at) {
   c.roundBox(x, y, w, h, 3, at.shade(0x4A2E12));
   c.roundBox(x + 1.5, y + 1.5, w - 3, h - 3, 2, at.shade(at.clip.timeline().look.color));
   for (int i = 0; i < 3; ++i) c.box(x + 2, y + 5 + i * 6, w - 4, 1, at.shade(0x6A4A20, 0.5));
-  const double sway = 3 * std::sin(beat(at) * 0.08);
+  const double sway = 3 * std::sin(at.beat() * 0.08);
   c.box(x + w + 8, y - 26, 2, 26 + sway, at.shade(0x303030));
   c.ring(x + w + 9, y + sway + 2, 3, at.shade(0x505050));
   return {true, true};

@@ -18,9 +18,6 @@ double ease(double t) {
   return t * t * (3 - 2 * t);
 }
 
-// The stage's clock, for twinkles that go on while a clip stands still.
-double beat(const Paint& at) { return static_cast<double>(at.clip.stage().ticks() % 100000); }
-
 double widthOf(const Clip& c) { return c.width > 0 ? c.width : c.timeline().look.width; }
 
 // The pack a box or its tap area stands for: the digit after "jemBox", or 0.
@@ -132,7 +129,7 @@ void drawChest(const Paint& at, int pack, double open, bool inactive, int frame,
   if (!inactive && t > 0.95) {
     // Sparkles over the open heap.
     for (int i = 0; i < 3; ++i) {
-      double phase = std::fmod(frame * 0.12 + beat(at) * 0.05 + i * 0.33, 1.0);
+      double phase = std::fmod(frame * 0.12 + at.beat() * 0.05 + i * 0.33, 1.0);
       double sx = p.cx + (i - 1) * w * 0.3, sy = p.rim - k.gemR * 3 - 6 - phase * 8;
       c.star(sx, sy, 4 * std::sin(phase * kPi) + 1, 1.2, 4, 0, at.shade(0xFFFFFF, 0.9 * std::sin(phase * kPi)));
     }
@@ -260,7 +257,7 @@ Painted paintGemBoxLid(const Paint& at) {
   const Chest& k = kChests[pack - 1];
   const ChestPlace p = placeOf(k, at.x, at.y, at.w);
   // The lock glints now and then: the chest asks to be opened.
-  const double phase = std::fmod(beat(at) * 0.04 + pack * 0.3, 1.0);
+  const double phase = std::fmod(at.beat() * 0.04 + pack * 0.3, 1.0);
   const double s = std::sin(phase * kPi);
   at.canvas.star(p.cx + 5, p.rim - 1, 2 + 6 * s, 1.2, 4, phase * 45, at.shade(0xFFFFFF, 0.9 * s));
   return {false, false};
@@ -281,7 +278,7 @@ Painted paintPurchaseMask(const Paint& at) {
   } else {
     c.text(at.clip.timeline().look.caption, cx, top + 20, 14, at.shade(0xF8D870));
     // Dots running round while the store works.
-    const double spin = beat(at) * 0.15;
+    const double spin = at.beat() * 0.15;
     for (int i = 0; i < 8; ++i) {
       double a = spin + 2 * kPi * i / 8;
       c.disc(cx + 9 * std::cos(a), top + 40 + 9 * std::sin(a), 1.8, at.shade(0xE8E0F0, (i + 1) / 8.0));

@@ -5,6 +5,7 @@
 
 #include "platform/sdl/battle_look.h"
 #include "platform/sdl/carpenter_look.h"
+#include "platform/sdl/excavator_look.h"
 #include "platform/sdl/fighter_look.h"
 #include "platform/sdl/gem_shop_look.h"
 #include "platform/sdl/town_look.h"
@@ -101,6 +102,12 @@ constexpr Entry kPainters[] = {
     {"cMC_f1",               false, look::paintCarpenterPointer},
     {"cMC_f2",               false, look::paintCarpenterPointer},
     {"carpenter_at_work",    false, look::paintBuildingSign},
+    {"excavator_btn",        false, look::paintExcavator},
+    {"excavator_rest",       false, look::paintParkedExcavator},
+    {"rubble_pile",          false, look::paintRubble},
+    {"rubble_cleared",       false, look::paintClearedGround},
+    {"robotLabo_258",        false, look::paintRobotLab},
+    {"orderExcavator_986_back", false, look::paintOrderBackdrop},
     {"btn_df_u_151_btn",    false, look::paintGuardButton},
     {"btn_df_d_149_btn",    false, look::paintGuardButton},
     {"btn_df_u_fever_155",  false, look::paintChanceButton},
