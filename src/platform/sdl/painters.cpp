@@ -8,6 +8,7 @@
 #include "platform/sdl/excavator_look.h"
 #include "platform/sdl/fighter_look.h"
 #include "platform/sdl/gem_shop_look.h"
+#include "platform/sdl/lab_look.h"
 #include "platform/sdl/town_look.h"
 #include "platform/registry.h"
 #include "platform/sdl/renderer.h"
@@ -108,6 +109,10 @@ constexpr Entry kPainters[] = {
     {"rubble_cleared",       false, look::paintClearedGround},
     {"robotLabo_258",        false, look::paintRobotLab},
     {"orderExcavator_986_back", false, look::paintOrderBackdrop},
+    {"labo_p_MC",            true,  look::paintLabMachine},
+    {"labo_btn1",            false, look::paintLabShutter},
+    {"labo_shut",            false, look::paintLabSoldCover},
+    {"_hero_labo0_685",      false, look::paintShopHero},
     {"btn_df_u_151_btn",    false, look::paintGuardButton},
     {"btn_df_d_149_btn",    false, look::paintGuardButton},
     {"btn_df_u_fever_155",  false, look::paintChanceButton},
