@@ -287,6 +287,21 @@ Painted paintPurchaseMask(const Paint& at) {
   return {false, false};
 }
 
+Painted paintPendingPack(const Paint& at) {
+  // A pack bought in an earlier run: its gems on a panel, the amount beside them.
+  Canvas& c = at.canvas;
+  const double x = at.x, y = at.y, w = at.w, h = at.h;
+  c.roundBox(x, y + 2, w, h, 8, at.shade(0x000000, 0.4));
+  c.roundBox(x - 2, y - 2, w + 4, h + 4, 9, at.shade(0xE0B040));
+  c.roundBox(x, y, w, h, 8, at.shade(0x2A1A3A));
+  c.text(at.clip.timeline().look.caption, x + w / 2, y + 14, 12, at.shade(0xF8D870));
+  const double gy = y + 46;
+  gem(at, x + 36, gy + 4, 9, 0x3A9AF0);
+  gem(at, x + 26, gy + 8, 6, 0xF05AA8);
+  gem(at, x + 46, gy + 9, 6, 0x3AC878);
+  return {false, true};
+}
+
 Painted paintGemCheer(const Paint& at) {
   // The bought pack's gem, raised over the hero's head: it hops with each
   // cheer of the character's stretch, in sparkles of the character's colour.

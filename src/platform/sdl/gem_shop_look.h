@@ -14,6 +14,8 @@ Painted paintGemBox(const Paint& at);
 // The closed box's tap area: the box itself shows the chest; this only twinkles on its lock.
 Painted paintGemBoxLid(const Paint& at);
 Painted paintGemCheer(const Paint& at);
+// The pop-up that delivers a pack bought in an earlier run.
+Painted paintPendingPack(const Paint& at);
 // The purchase mask over the town: "Please wait", or the no-network notice.
 Painted paintPurchaseMask(const Paint& at);
 

@@ -90,6 +90,7 @@ constexpr Entry kPainters[] = {
     {"jemBox3_827_closed",   false, look::paintGemBoxLid},
     {"fu_jem_buy_525",       false, look::paintGemCheer},
     {"gemMaskMc_838",        false, look::paintPurchaseMask},
+    {"pendingPurchasesMC_502", false, look::paintPendingPack},
     {"mc_btn_c_418_btn",     false, look::paintCarpenter},
     {"mc_btn_c_tu_389_btn",  false, look::paintCarpenter},
     {"c_shop_d_btn1_btn",    false, look::paintUpgradeCarpenter},
