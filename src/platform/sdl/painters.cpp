@@ -9,6 +9,7 @@
 #include "platform/sdl/fighter_look.h"
 #include "platform/sdl/gem_shop_look.h"
 #include "platform/sdl/lab_look.h"
+#include "platform/sdl/mansion_look.h"
 #include "platform/sdl/town_look.h"
 #include "platform/registry.h"
 #include "platform/sdl/renderer.h"
@@ -114,6 +115,13 @@ constexpr Entry kPainters[] = {
     {"labo_btn1",            false, look::paintLabShutter},
     {"labo_shut",            false, look::paintLabSoldCover},
     {"_hero_labo0_685",      false, look::paintShopHero},
+    {"room1_901_",           true,  look::paintMansionRoom},
+    {"room2_902_",           true,  look::paintMansionRoom},
+    {"room3_903_",           true,  look::paintMansionRoom},
+    {"room4_904_",           true,  look::paintMansionRoom},
+    {"room5_905_",           true,  look::paintMansionRoom},
+    {"room6_906_",           true,  look::paintMansionRoom},
+    {"hero_set_look",        true,  look::paintChosenCharacter},
     {"btn_df_u_151_btn",    false, look::paintGuardButton},
     {"btn_df_d_149_btn",    false, look::paintGuardButton},
     {"btn_df_u_fever_155",  false, look::paintChanceButton},
