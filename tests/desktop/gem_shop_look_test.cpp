@@ -5,21 +5,16 @@
 
 #include <array>
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "core/clip_classes.h"
+#include "look_camera.h"
 #include "platform/sdl/battle_look.h"
 #include "platform/sdl/gem_shop_look.h"
-#include "platform/sdl/png.h"
-#include "platform/sdl/window.h"
 #include "platform/stage.h"
 
 namespace zuvo::platform::sdl {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The shop's interior on a bare stage, at the stage's top-left corner: its
 // frame scripts find no game and do nothing.
@@ -32,16 +27,9 @@ class GemShopLook : public ::testing::Test {
     lib_.define(root.build());
     stage_.setRoot(stage_.create("gem_look_test_root"));
     shop_ = stage_.spawn("shop_gem", *stage_.root(), 0, 0);
-    window_ = std::make_unique<Window>(true);
   }
-  void TearDown() override { fs::remove(file_); }
 
-  Picture shot() {
-    EXPECT_EQ(window_->shoot(stage_, file_), "");
-    auto pic = loadPng(file_);
-    EXPECT_TRUE(pic);
-    return pic ? *pic : Picture{};
-  }
+  Picture shot() { return camera_.shoot(stage_); }
   Clip& clip(const char* path) const {
     ClipRef c = shop_->child(path);
     EXPECT_TRUE(c) << path;
@@ -74,8 +62,7 @@ class GemShopLook : public ::testing::Test {
   Library lib_;
   Stage stage_{lib_};
   ClipRef shop_;
-  std::unique_ptr<Window> window_;
-  std::string file_ = (fs::temp_directory_path() / ("zuvo_gem_look_" + std::to_string(::getpid()) + ".png")).string();
+  LookCamera camera_{"gem_look"};
 };
 
 // The deep red of a price; the tags' other words are plum or grey.

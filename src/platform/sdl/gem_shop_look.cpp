@@ -148,19 +148,12 @@ bool hasText(const Clip& c, const std::string& field) {
   return it != c.texts().end() && !it->second.text.empty();
 }
 
-const Placement* placed(const Clip& c, std::string_view name) {
-  for (const Placement& p : c.timeline().children) {
-    if (p.name == name) return &p;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 double lidOpening(const Clip& box) {
   const Timeline& tl = box.timeline();
   const int f = box.currentFrame(), st = tl.frameOf("st"), end = tl.frameOf("end");
-  const Placement* buy = placed(box, "btn");
+  const Placement* buy = placementOf(box, "btn");
   if (st <= 0 || end <= st || !buy || buy->first <= st || f < st) return 0;
   const int open = buy->first, closed = end - 1;
   if (f <= open) return static_cast<double>(f - st + 1) / (open - st + 1);

@@ -10,10 +10,8 @@ namespace {
 
 // The first frame of a child's span in the machine's timeline, or 0.
 int firstFrameOf(const Clip& c, std::string_view child) {
-  for (const Placement& p : c.timeline().children) {
-    if (p.name == child) return p.first;
-  }
-  return 0;
+  const Placement* p = placementOf(c, child);
+  return p ? p->first : 0;
 }
 
 void namePlate(const Paint& at) {

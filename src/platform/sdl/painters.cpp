@@ -54,6 +54,13 @@ const Clip* pathFrom(const Clip& from, std::string_view dottedPath) {
   return at;
 }
 
+const Placement* placementOf(const Clip& c, std::string_view name) {
+  for (const Placement& p : c.timeline().children) {
+    if (p.name == name) return &p;
+  }
+  return nullptr;
+}
+
 Rgba Paint::shade(std::uint32_t rgb, double extraAlpha) const { return sdl::shade(rgb, color, alpha * extraAlpha); }
 
 std::optional<double> Paint::read(std::string_view field) const {

@@ -51,6 +51,10 @@ struct Paint {
 const Clip* childNamed(const Clip& parent, std::string_view name);
 const Clip* pathFrom(const Clip& from, std::string_view dottedPath);
 
+// Where a clip's timeline places its child `name` (the first such), or null:
+// the frames a button stands on tell a painter where the clip's stretches turn.
+const Placement* placementOf(const Clip& c, std::string_view name);
+
 // What the renderer still adds over a painted clip.
 struct Painted {
   bool caption = false;  // the look's caption, centred
