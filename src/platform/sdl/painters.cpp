@@ -8,6 +8,7 @@
 #include "platform/sdl/excavator_look.h"
 #include "platform/sdl/fighter_look.h"
 #include "platform/sdl/gem_shop_look.h"
+#include "platform/sdl/home_look.h"
 #include "platform/sdl/lab_look.h"
 #include "platform/sdl/mansion_look.h"
 #include "platform/sdl/town_look.h"
@@ -129,6 +130,11 @@ constexpr Entry kPainters[] = {
     {"room5_905_",           true,  look::paintMansionRoom},
     {"room6_906_",           true,  look::paintMansionRoom},
     {"hero_set_look",        true,  look::paintChosenCharacter},
+    {"tv_850_off",           false, look::paintTvScreen},
+    {"tv_850_p1",            false, look::paintTvScreen},
+    {"tv_850_p2",            false, look::paintTvScreen},
+    {"dvdMc_894",            false, look::paintDvdShelf},
+    {"dvdMc_894_btn",        true,  look::paintDvdCase},
     {"btn_df_u_151_btn",    false, look::paintGuardButton},
     {"btn_df_d_149_btn",    false, look::paintGuardButton},
     {"btn_df_u_fever_155",  false, look::paintChanceButton},
