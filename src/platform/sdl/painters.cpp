@@ -5,6 +5,7 @@
 
 #include "platform/sdl/battle_look.h"
 #include "platform/sdl/carpenter_look.h"
+#include "platform/sdl/cut_in_look.h"
 #include "platform/sdl/excavator_look.h"
 #include "platform/sdl/fighter_look.h"
 #include "platform/sdl/gem_shop_look.h"
@@ -135,6 +136,7 @@ constexpr Entry kPainters[] = {
     {"tv_850_p2",            false, look::paintTvScreen},
     {"dvdMc_894",            false, look::paintDvdShelf},
     {"dvdMc_894_btn",        true,  look::paintDvdCase},
+    {"ss_caption_",          true,  look::paintCutInBanner},
     {"btn_df_u_151_btn",    false, look::paintGuardButton},
     {"btn_df_d_149_btn",    false, look::paintGuardButton},
     {"btn_df_u_fever_155",  false, look::paintChanceButton},
