@@ -93,7 +93,6 @@ Painted paintRobotLab(const Paint& at) {
   c.pie(x + w * 0.73, y - 8, 6, 180, 360, at.shade(0xC8D0D8));
   c.roundBox(x, y, w, h, 4, at.shade(0x303848));
   c.roundBox(x + 1.5, y + 1.5, w - 3, h - 3, 3, at.shade(at.clip.timeline().look.color));
-  for (int i = 0; i < 3; ++i) c.box(x + 6 + i * 8, y + 4, 5, 4, at.shade(0x80E0F0, 0.8));
   return {true, true};
 }
 
