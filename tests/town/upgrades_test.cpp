@@ -248,5 +248,45 @@ TEST(Upgrades, AUsedDialogReopenedOrdersNothing) {
   EXPECT_EQ(t.rg.sounds("se_nomoney"), 0);
 }
 
+// The town's buttons stay live beside a dialog and during the carpenter's
+// work: a place entered then belongs to the player until they leave it.
+TEST(Upgrades, APlaceEnteredDuringTheWorkIsNotCutShort) {
+  Town t(500, 500, 500);
+  t.g.allP = all(16);
+  t.g.allK = all(16);
+  t.rest();
+  t.open("ct_d");
+  ASSERT_TRUE(t.order("ct_d"));
+  t.rg.ticks(10);
+  ASSERT_TRUE(t.rg.tap(t.g.stage_t.find("bg.s_f.btn_s1.btn")));
+  t.rg.ticks(8 + 110);  // past the host's end
+  EXPECT_EQ(t.g.stage_t.currentLabel(), "go_1");
+  EXPECT_EQ(t.g.stage_t.currentFrame(), 21);  // still in the food shop, waiting
+  EXPECT_FALSE(t.g.stage_t->playing());
+  // Left by its own way out, the town rests and offers the next level.
+  ASSERT_TRUE(t.rg.tap(t.g.stage_t.find("out.btn")));
+  t.rg.ticks(13);
+  EXPECT_EQ(t.g.stage_t.currentFrame(), 5);
+  EXPECT_EQ(t.g.stage_t.child("hero").currentLabel(), "in");
+  EXPECT_EQ(t.offer("ct_d"), "lv2");
+}
+
+// A dialog left open behind a place's interior sells nothing from there.
+TEST(Upgrades, AnOpenDialogOrdersOnlyWhileTheTownWaits) {
+  Town t(500, 500, 500);
+  t.g.allP = all(16);
+  t.g.allK = all(16);
+  t.rest();
+  t.open("ct_d");
+  ASSERT_TRUE(t.rg.tap(t.g.stage_t.find("bg.s_f.btn_s1.btn")));
+  t.rg.ticks(20);
+  ASSERT_EQ(t.g.stage_t.currentFrame(), 21);
+  t.order("ct_d");
+  t.rg.ticks(120);
+  EXPECT_EQ(t.g.d_shopL, 2);
+  EXPECT_EQ(t.stock(), 1500);
+  EXPECT_EQ(t.g.stage_t.currentFrame(), 21);
+}
+
 }  // namespace
 }  // namespace zuvo
