@@ -271,21 +271,26 @@ TEST(Upgrades, APlaceEnteredDuringTheWorkIsNotCutShort) {
   EXPECT_EQ(t.offer("ct_d"), "lv2");
 }
 
-// A dialog left open behind a place's interior sells nothing from there.
-TEST(Upgrades, AnOpenDialogOrdersOnlyWhileTheTownWaits) {
+// A dialog left open behind a place's interior neither sells nor closes
+// from there; back in the town it closes as ever.
+TEST(Upgrades, AnOpenDialogAnswersOnlyWhileTheTownWaits) {
   Town t(500, 500, 500);
   t.g.allP = all(16);
   t.g.allK = all(16);
   t.rest();
   t.open("ct_d");
-  ASSERT_TRUE(t.rg.tap(t.g.stage_t.find("bg.s_f.btn_s1.btn")));
-  t.rg.ticks(20);
-  ASSERT_EQ(t.g.stage_t.currentFrame(), 21);
+  ASSERT_TRUE(t.rg.tap(t.g.stage_t.find("bg.s_h.btn_house1.btn")));
+  for (int i = 0; i < 40 && t.g.stage_t->playing(); ++i) t.rg.ticks(1);
+  ASSERT_EQ(t.g.stage_t.currentFrame(), 161);  // the home, its material menu in
   t.order("ct_d");
+  t.rg.tap(t.dialog("ct_d").find("close.btn"));
   t.rg.ticks(120);
   EXPECT_EQ(t.g.d_shopL, 2);
   EXPECT_EQ(t.stock(), 1500);
-  EXPECT_EQ(t.g.stage_t.currentFrame(), 21);
+  EXPECT_EQ(t.g.stage_t.currentFrame(), 161);
+  EXPECT_EQ(t.dialog("ct_d").currentFrame(), 21);
+  EXPECT_EQ(t.g.mtl.currentLabel(), "st");
+  EXPECT_EQ(t.rg.sounds("se_btn_cancel"), 0);
 }
 
 }  // namespace
