@@ -248,18 +248,29 @@ TEST(Upgrades, AUsedDialogReopenedOrdersNothing) {
   EXPECT_EQ(t.rg.sounds("se_nomoney"), 0);
 }
 
+// The dojo's offer open, with stock for it; enter() walks into a place by
+// its button (under "bg") and waits on its stop frame.
+struct DojoDialogOpen : Town {
+  DojoDialogOpen() : Town(500, 500, 500) {
+    g.allP = all(16);
+    g.allK = all(16);
+    rest();
+    open("ct_d");
+  }
+  void enter(const std::string& button) {
+    ASSERT_TRUE(rg.tap(g.stage_t.find("bg." + button + ".btn")));
+    for (int i = 0; i < 40 && g.stage_t->playing(); ++i) rg.ticks(1);
+  }
+};
+
 // The town's buttons stay live beside a dialog and during the carpenter's
 // work: a place entered then belongs to the player until they leave it.
 TEST(Upgrades, APlaceEnteredDuringTheWorkIsNotCutShort) {
-  Town t(500, 500, 500);
-  t.g.allP = all(16);
-  t.g.allK = all(16);
-  t.rest();
-  t.open("ct_d");
+  DojoDialogOpen t;
   ASSERT_TRUE(t.order("ct_d"));
   t.rg.ticks(10);
-  ASSERT_TRUE(t.rg.tap(t.g.stage_t.find("bg.s_f.btn_s1.btn")));
-  t.rg.ticks(8 + 110);  // past the host's end
+  t.enter("s_f.btn_s1");
+  t.rg.ticks(110);  // past the host's end
   EXPECT_EQ(t.g.stage_t.currentLabel(), "go_1");
   EXPECT_EQ(t.g.stage_t.currentFrame(), 21);  // still in the food shop, waiting
   EXPECT_FALSE(t.g.stage_t->playing());
@@ -272,15 +283,10 @@ TEST(Upgrades, APlaceEnteredDuringTheWorkIsNotCutShort) {
 }
 
 // A dialog left open behind a place's interior neither sells nor closes
-// from there; back in the town it closes as ever.
+// from there.
 TEST(Upgrades, AnOpenDialogAnswersOnlyWhileTheTownWaits) {
-  Town t(500, 500, 500);
-  t.g.allP = all(16);
-  t.g.allK = all(16);
-  t.rest();
-  t.open("ct_d");
-  ASSERT_TRUE(t.rg.tap(t.g.stage_t.find("bg.s_h.btn_house1.btn")));
-  for (int i = 0; i < 40 && t.g.stage_t->playing(); ++i) t.rg.ticks(1);
+  DojoDialogOpen t;
+  t.enter("s_h.btn_house1");
   ASSERT_EQ(t.g.stage_t.currentFrame(), 161);  // the home, its material menu in
   t.order("ct_d");
   t.rg.tap(t.dialog("ct_d").find("close.btn"));
