@@ -142,10 +142,17 @@ void defineUpgradeClips(platform::Library& lib) {
   }
 }
 
-// Each sign back to its first frame, where its test runs again.
+// Each sign back to its first frame, where its test runs again; but not
+// one whose dialog the player has open (opening, open or closing): another
+// carpenter's work that ends on "st2" would take it away under the player's
+// finger and leave the material menu in.
 Script placeUpgradeSigns() {
   return [](Clip& town) {
-    for (const Upgrade& u : upgrades()) town.child(u.sign).gotoAndStop(1);
+    for (const Upgrade& u : upgrades()) {
+      const Clip* dialog = clips::quietFind(clips::quietChild(&town, u.sign), "ct.ct");
+      if (dialog && dialog->currentFrame() > 1 && dialog->currentFrame() < kOk) continue;
+      town.child(u.sign).gotoAndStop(1);
+    }
   };
 }
 

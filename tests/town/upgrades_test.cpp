@@ -299,5 +299,27 @@ TEST(Upgrades, AnOpenDialogAnswersOnlyWhileTheTownWaits) {
   EXPECT_EQ(t.rg.sounds("se_btn_cancel"), 0);
 }
 
+// The dojo's work ends on "st2", which places the signs anew: a dialog the
+// player opened meanwhile stays open, its material menu in.
+TEST(Upgrades, TheWorksEndLeavesAnotherOpenDialogOpen) {
+  Town t(500, 500, 500);
+  t.g.allP = all(16);
+  t.g.allK = all(16);
+  t.g.fStamina.at(0) = 1;
+  t.rest();
+  ASSERT_EQ(t.offer("ct_f"), "lv1");
+  t.open("ct_d");
+  ASSERT_TRUE(t.order("ct_d"));
+  t.rg.ticks(30);
+  t.open("ct_f");
+  t.rg.ticks(100);  // past the dojo host's end
+  ASSERT_EQ(t.g.d_shopL, 3);
+  EXPECT_EQ(t.offer("ct_d"), "lv2");  // placed anew
+  EXPECT_EQ(t.dialog("ct_f").currentFrame(), 21);
+  EXPECT_EQ(t.g.mtl.currentLabel(), "st");
+  ASSERT_TRUE(t.order("ct_f"));
+  EXPECT_EQ(t.g.f_shopL, 3);
+}
+
 }  // namespace
 }  // namespace zuvo
