@@ -50,6 +50,7 @@ void defineClipClasses(platform::Library& lib) {
   defineItemReadouts(lib);
   defineLaboratory(lib);
   defineGemShop(lib);
+  defineGemRewards(lib);
 }
 
 std::shared_ptr<GameRoot> makeGameRoot(platform::Stage& stage, platform::Services& services) {

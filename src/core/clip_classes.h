@@ -20,6 +20,7 @@ void defineCommandStrips(platform::Library& lib);    // skills: stroke icons, fi
 void defineDojo(platform::Library& lib);             // skills: the dojo interior, its scrolls and hero
 void defineItemReadouts(platform::Library& lib);     // growth: the equipped item's icon, points bar and stars
 void defineGemShop(platform::Library& lib);          // store: the gem shop's board, boxes and hero
+void defineGemRewards(platform::Library& lib);       // store: the rating and other-app panels of the balloon
 void defineLaboratory(platform::Library& lib);       // growth: the laboratory room, its machines and hero
 
 }  // namespace zuvo

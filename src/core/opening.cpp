@@ -2,6 +2,7 @@
 // its cue table, and the small shell clips that go with it: the continue
 // button, the hero's jump, the garbage-collection clip and the save-error notice.
 #include <map>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -98,18 +99,45 @@ void defineSmallClips(platform::Library& lib) {
   });
   lib.define(gc.build());
 
-  clips::definePicture(lib, "op_bg", {Look::Shape::Rect, 0x101018, 480, 320, "Opening"});
+  clips::definePicture(lib, "op_bg", {Look::Shape::Rect, 0x101018, 480, 320, ""});
   clips::definePicture(lib, "op_c", {Look::Shape::Rect, 0x202830, 120, 24, ""});
 }
+
+// The story as the movie tells it, and at each wait what a first fight asks
+// of the player: one line a stretch, the wait frames opening the tips.
+struct StoryLine {
+  int from, to;
+  const char* text;
+};
+constexpr StoryLine kStory[] = {
+    {1, 156, "Far away lies a quiet town of fighters."},
+    {157, 330, "One day a monster came."},
+    {331, 446, "It smashed the town to rubble."},
+    {447, 639, "One young fighter swore to win it back."},
+    {640, 767, "Eleven stages stand in the way, a boss at the end of each."},
+    {768, 996, "Fight!"},
+    {997, 1031, "Tap Punch and Kick to chain a combo."},
+    {1032, 1069, "Tap the command you learned at the dojo to fire its skill."},
+    {1070, 1085, "Guard High or Low as the blow comes: just in time, you counter."},
+    {1086, 1099, "Hold Punch or Kick to charge, then slide onto a special."},
+    {1100, 1147, "Make your opponent dizzy for a fever rush and a final blow."},
+    {1148, 1192, "Win coins, rebuild the town, grow stronger."},
+    {1193, kOpeningFrames, "Off to town with your coins!"},
+};
 
 void defineOpeningMovie(platform::Library& lib) {
   TimelineBuilder op("op");
   op.frames(kOpeningFrames);
   op.child("bg", "op_bg", 1, kOpeningFrames, -240, 0);
+  for (std::size_t i = 0; i < std::size(kStory); ++i) {
+    const std::string line = "op_story_" + std::to_string(i + 1);
+    clips::definePicture(lib, line, {Look::Shape::None, 0xF0E8D0, 440, 40, kStory[i].text});
+    op.child("story", line, kStory[i].from, kStory[i].to, -220, 30);
+  }
   clips::placeCues(op, openingCues());
   for (int f : kWaits) op.child("btn_ss_end", "btn_ss_end_1140", f, f, 160, 130);
   op.child("gc", "GC_196", 1, 1);
-  op.child("jump", "_op_hero_jump1_408", 640, 700, 0, 100);
+  op.child("jump", "_op_hero_jump1_408", 640, 700, -15, 220);  // on the ground of the backdrop
   op.child("c", "op_c", 1160, kOpeningFrames, -60, 80);
   lib.define(op.build());
 }

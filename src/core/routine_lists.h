@@ -75,6 +75,7 @@
 #include "store/ad_hooks_routines.h"
 #include "store/back_key_routines.h"
 #include "store/gem_refuel_routines.h"
+#include "store/gem_rewards_routines.h"
 #include "store/gem_shop_routines.h"
 #include "store/net_check_routines.h"
 #include "store/purchases_routines.h"
@@ -146,6 +147,7 @@
   ZUVO_ROUTINES_AD_HOOKS(R, LATER)            \
   ZUVO_ROUTINES_BACK_KEY(R, LATER)            \
   ZUVO_ROUTINES_GEM_REFUEL(R, LATER)          \
+  ZUVO_ROUTINES_GEM_REWARDS(R, LATER)         \
   ZUVO_ROUTINES_GEM_SHOP(R, LATER)            \
   ZUVO_ROUTINES_NET_CHECK(R, LATER)           \
   ZUVO_ROUTINES_PURCHASES(R, LATER)

@@ -76,7 +76,7 @@ void defineAdClips(platform::Library& lib) {
                           self.text("jem").text = "+" + std::to_string(GameRoot::rewordGem);
                         })
                  .build());
-  defineOffer(lib, "mc_movie_942", "Movie", nullptr);
+  defineOffer(lib, "mc_movie_942", "OK", nullptr);  // no movie plays: it only closes
   defineOffer(lib, "mc_parentplay_773", "Next", nullptr);
 
   defineShareButtons(lib, "btn_crea_MC_169", false);

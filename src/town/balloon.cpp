@@ -23,24 +23,27 @@ using clips::withGame;
 
 constexpr int kClosed = 1, kFrames = 85;
 constexpr int kFlag = 3;  // the balloon's entry in the town's open-panel flags
-constexpr double kTalkX = 110, kTalkY = 128, kTalkW = 260, kTalkH = 64;
+constexpr double kTalkX = 110, kTalkY = 128, kTalkW = 260, kTalkH = 64, kOfferH = 96;
 
 struct Talk {
   const char* label;  // on the opening frame; nullptr for the talks no one opens
   int open, wait, close;  // wait 0: the talk plays through
   void (GameRoot::*sound)();
   const char* text;
+  const char* offer = nullptr;  // a reward panel or offer; its buttons play the balloon on
 };
 
-// The material talk is "h3", the dog's find "h4", the gem refresh "h5".
+// The material talk is "h3", the dog's find "h4", the gem refresh "h5". The
+// rating, the movie offer and the other apps stand in "h1", "h2" and "h6",
+// which close by showing the gems, so a reward just taken shows at once.
 const std::vector<Talk>& talks() {
   static const std::vector<Talk> rows = {
-      {"h1", 2, 5, 8, &GameRoot::se_p, "Train hard at the dojo!"},
-      {"h2", 12, 15, 18, &GameRoot::se_p, "The factory fixes cars."},
+      {"h1", 2, 5, 8, &GameRoot::se_p, "Like the game? Rate it!", "review_944"},
+      {"h2", 12, 15, 18, &GameRoot::se_p, "The factory fixes cars.", "mc_movie_942"},
       {"h3", 24, 27, 35, &GameRoot::se_k, "Mix five into one of the next."},
       {"h4", 38, 41, 44, &GameRoot::se_p, "Look what the dog found!"},
       {"h5", 49, 0, 54, nullptr, "Your gems, counted anew."},
-      {"h6", 59, 62, 65, &GameRoot::se_p, "Eight wins wake the dog."},
+      {"h6", 59, 62, 65, &GameRoot::se_p, "My grandson makes games too.", "link_game_939"},
       {nullptr, 67, 71, 76, &GameRoot::secat, "Meow."},
       {nullptr, 79, 82, 85, &GameRoot::se_p, "Nice weather for a fight."},
   };
@@ -65,7 +68,12 @@ Script opening(const Talk& t, bool materials) {
   return sc::seq(steps);
 }
 
-Script closing() { return sc::seq({call(&GameRoot::heroIn), sc::gotoAndStop(kClosed)}); }
+double height(const Talk& t) { return t.offer ? kOfferH : kTalkH; }
+
+Script closing(const Talk& t) {
+  if (t.offer) return sc::seq({call(&GameRoot::heroIn), call(&GameRoot::setJem), sc::gotoAndStop(kClosed)});
+  return sc::seq({call(&GameRoot::heroIn), sc::gotoAndStop(kClosed)});
+}
 
 void defineTalkPictures(platform::Library& lib) {
   // The line reads along the top; the room beneath holds the mixer, the find or the car line.
@@ -73,7 +81,7 @@ void defineTalkPictures(platform::Library& lib) {
     const std::string name = "fuki_talk_" + std::to_string(i + 1);
     clips::definePicture(lib, name + "_line", {Look::Shape::None, 0x202020, kTalkW, 22, talks()[i].text});
     TimelineBuilder talk(name);
-    talk.look({Look::Shape::Rect, 0x2e3548, kTalkW, kTalkH, ""}).child("line", name + "_line", 1, 1, 0, 2);
+    talk.look({Look::Shape::Rect, 0x2e3548, kTalkW, height(talks()[i]), ""}).child("line", name + "_line", 1, 1, 0, 2);
     lib.define(talk.build());
   }
 
@@ -118,9 +126,10 @@ void defineBalloon(platform::Library& lib) {
     tl.frame(t.open, opening(t, materials));
     if (t.wait) {
       tl.frame(t.wait, sc::seq({flag(1), sc::stop()}));
-      tl.child("close", "mc_btn_fuki_close", t.wait, t.wait, kTalkX + kTalkW - 48, kTalkY + kTalkH - 18);
+      tl.child("close", "mc_btn_fuki_close", t.wait, t.wait, kTalkX + kTalkW - 48, kTalkY + height(t) - 18);
     }
-    tl.frame(t.close, closing());
+    if (t.offer) tl.child("offer", t.offer, t.open, t.close, kTalkX + 8, kTalkY + (i == kCarTalk ? 50 : 30));
+    tl.frame(t.close, closing(t));
   }
   const Talk& gem = talks()[kGemTalk];
   tl.frame(gem.open + 1, sc::seq({call(&GameRoot::setJem), call(&GameRoot::boundJem), call(&GameRoot::saveJem),

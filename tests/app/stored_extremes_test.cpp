@@ -89,7 +89,7 @@ const char* const kFightRoutines[] = {
     "add_skill", "add_scouter", "setCarHp", "dmgCar", "carDown", "resetCar", "charaSwitch", "add_sp_panel",
     // Sound steps, fuel, counters, the laboratory and the map.
     "nowSeVolumeSet", "nowBgmVolumeSet", "bgmFade0", "bgmTime", "fuelDwon", "fuelPlus", "fuelIcon", "fuelGem",
-    "setCion", "setJem", "wakuGj", "buy_laboProduct_18", "buy_sp_3", "buy_sp_8", "setMap",
+    "setCion", "setJem", "wakuGj", "buy_laboProduct_18", "buy_sp_3", "buy_sp_8", "setMap", "app0", "app2",
 };
 
 class StoredExtremes : public ::testing::TestWithParam<Row> {

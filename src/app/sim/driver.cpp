@@ -32,7 +32,7 @@ const char* const kUsage =
     "  clip PATH | tree [PATH] | sounds | expect NAME VALUE | expect traces none|N | shot FILE.png\n"
     "NAME is a root field, or store:KEY, frame:PATH, label:PATH, playing:PATH, text:PATH:FIELD,\n"
     "key:prevented, key:stopped, app:exits, app:awake, app:gc, app:fps, app:ticks, app:now,\n"
-    "app:multitouch, app:systemKeys, net:queries.\n"
+    "app:multitouch, app:systemKeys, net:queries, links:opened (since the last \"links\"), links:last.\n"
     "Every trace of the runtime (a missing label, frame, child or path, the go-to depth guard, a\n"
     "routine not built yet) prints as \"trace: TEXT\"; a stand-in's ends in \"(a stand-in)\". Each\n"
     "must be claimed by an \"expect traces N\" (the count since the last check; none is 0) before\n"
@@ -341,6 +341,11 @@ std::optional<std::string> Driver::valueOf(std::string_view name) {
   if (name == "app:multitouch") return valuetext::flag(rig_.stage->multiTouch());
   if (name == "app:systemKeys") return std::to_string(rig_.system->defaultActions());
   if (name == "net:queries") return std::to_string(rig_.network->queries());
+  if (name == "links:opened") return std::to_string(need(rig_.links, "links").opened().size());
+  if (name == "links:last") {
+    const auto& opened = need(rig_.links, "links").opened();
+    return opened.empty() ? "none" : valuetext::quoted(opened.back().url);
+  }
   return std::nullopt;
 }
 

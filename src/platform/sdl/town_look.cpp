@@ -270,3 +270,102 @@ Painted paintStageBadge(const Paint& at) {
 }
 
 }  // namespace zuvo::platform::sdl::look
+
+namespace zuvo::platform::sdl::look {
+
+Painted paintTownsperson(const Paint& at) {
+  // A small standing figure with its name on a tag beneath: the names are
+  // wider than the people, so a caption on the figure would run into the next.
+  struct Dress {
+    std::string_view cls;
+    std::uint32_t top, hair;
+    bool bare;
+  };
+  static constexpr Dress kDress[] = {
+      {"mc_btn_h1_karate_342_btn", 0xF4F4F4, 0x201810, false}, {"mc_btn_h2_324_btn", 0x3A5A8A, 0x402818, false},
+      {"mc_btn_h2_2_428_btn", 0xD0B040, 0x101010, false},     {"mc_btn_h3_327_btn", 0x8A4AA0, 0xC0C0C0, false},
+      {"mc_btn_h4_330_btn", 0x60B050, 0x803010, false},       {"mc_btn_h5_331_btn", 0x2A2A34, 0x505050, false},
+      {"mc_btn_h6_347_btn", 0xC06080, 0xE8E8F0, false},
+  };
+  Build b;
+  for (const Dress& d : kDress) {
+    if (at.clip.className() == d.cls) {
+      b.top = d.top;
+      b.hair = d.hair;
+      b.bare = d.bare;
+    }
+  }
+  b.bottom = 0x384050;
+  b.gloves = b.skin;
+  Stance s = heroStance(Moment{"", 1, 0, 1, {}});
+  Paint tall{at.canvas, at.clip, at.x - 2, at.y - 10, at.w + 4, at.h + 8, at.alpha, at.color};
+  drawFigure(tall, s, b, -1);
+  const std::string& name = at.clip.timeline().look.caption;
+  const double tagW = 6 + 4.6 * static_cast<double>(name.size());
+  at.canvas.roundBox(at.x + at.w / 2 - tagW / 2, at.y + at.h - 1, tagW, 10, 3, at.shade(0x202830, 0.85));
+  at.canvas.text(name, at.x + at.w / 2, at.y + at.h + 4, 7.5, at.shade(0xF4F0E0));
+  return {false, false};
+}
+
+}  // namespace zuvo::platform::sdl::look
+
+namespace zuvo::platform::sdl::look {
+
+Painted paintOpeningHero(const Paint& at) {
+  // The opening's hero leaps twice, once for each of its jump sounds.
+  const int f = std::max(1, at.clip.currentFrame());
+  const double phase = static_cast<double>((f - 1) % 8) / 8.0;
+  const double lift = at.clip.playing() ? 18 * std::sin(phase * 3.14159265358979) : 0;
+  Moment m{lift > 1 ? "run" : "", f, 0, 1, {}};
+  Paint tall{at.canvas, at.clip, at.x - 6, at.y - 30 - lift, at.w + 12, at.h + 30, at.alpha, at.color};
+  drawFigure(tall, heroStance(m), heroBuild(characterOf(at)), +1);
+  return {false, false};
+}
+
+}  // namespace zuvo::platform::sdl::look
+
+namespace zuvo::platform::sdl::look {
+
+Painted paintOpeningBackdrop(const Paint& at) {
+  // The opening's scenery follows the movie's frame: the town, the monster
+  // that comes and smashes it, the rubble, then the hero facing a fighter.
+  Canvas& c = at.canvas;
+  const Clip* movie = at.clip.parent();
+  const int f = movie ? std::max(1, movie->currentFrame()) : 1;
+  const double x = at.x, y = at.y, w = at.w, h = at.h, ground = y + h * 0.78;
+  c.box(x, y, w, h, at.shade(0x101018));
+  c.box(x, ground, w, h - (ground - y), at.shade(0x24301E));
+  const bool smashed = f >= 331;
+  for (int i = 0; i < 4; ++i) {
+    const double hx = x + 40 + i * 60;
+    if (!smashed) {
+      c.box(hx, ground - 34, 44, 34, at.shade(0x7A5A3A));
+      c.polygon({{hx - 4, ground - 32}, {hx + 22, ground - 52}, {hx + 48, ground - 32}}, at.shade(0x5A3A2A));
+      c.box(hx + 8, ground - 26, 8, 7, at.shade(0xFFF0A0));
+    } else if (f < 768) {
+      c.polygon({{hx - 6, ground}, {hx + 8, ground - 14}, {hx + 22, ground - 8}, {hx + 36, ground - 18}, {hx + 50, ground}},
+                at.shade(0x6A6460));
+    }
+  }
+  if (f >= 157 && f < 447) {
+    // The monster strides in from the right and stays over the town.
+    const double in = std::min(1.0, static_cast<double>(f - 157) / 120.0);
+    Paint big{c, at.clip, x + w - 40 - in * 150, ground - 150, 110, 150, at.alpha, at.color};
+    Moment m{f >= 331 && f < 400 ? "atk1" : "stay2", f, 0, 1, {}};
+    drawFigure(big, opponentStance(m), opponentBuild(10, true), -1);
+  }
+  if (f >= 768 && f < 1193) {
+    Paint hero{c, at.clip, x + 150, ground - 70, 44, 70, at.alpha, at.color};
+    // Before the tips the two trade blows: a punch, then a kick, then the foe's turn.
+    const int t = f - 768, beat = (t / 30) % 3, phase = t % 30;
+    const bool fighting = f < 997;
+    Moment heroMove{fighting && beat < 2 ? (beat == 0 ? "p0" : "k0") : "stay", f, fighting ? phase : 0, 30, {15}};
+    drawFigure(hero, heroStance(heroMove), heroBuild(characterOf(at)), +1);
+    Paint foe{c, at.clip, x + 290, ground - 74, 46, 74, at.alpha, at.color};
+    Moment foeMove{fighting && beat == 2 ? "atk1" : "stay2", f, fighting ? phase : 0, 30, {15}};
+    drawFigure(foe, opponentStance(foeMove), opponentBuild(1, false), -1);
+  }
+  return {false, false};
+}
+
+}  // namespace zuvo::platform::sdl::look

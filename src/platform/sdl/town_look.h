@@ -20,5 +20,8 @@ Painted paintReviewSign(const Paint& at);
 Painted paintMapLand(const Paint& at);
 Painted paintMapMarker(const Paint& at);
 Painted paintStageBadge(const Paint& at);
+Painted paintTownsperson(const Paint& at);
+Painted paintOpeningHero(const Paint& at);
+Painted paintOpeningBackdrop(const Paint& at);
 
 }  // namespace zuvo::platform::sdl::look
