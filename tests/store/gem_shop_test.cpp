@@ -244,5 +244,24 @@ TEST_F(GemShop, TheThirdBoxCollapsesOnceOnItsNinthFrame) {
   EXPECT_EQ(rg.sounds("se_jemCollapse"), count + 1);
 }
 
+// The wait loop's last frame takes the player out only if they are still
+// in: one already on the way out leaves once, with one door sound.
+TEST_F(GemShop, TheLoopDoesNotSendAPlayerOutTwice) {
+  rg.si.network.setReachable(false);
+  enter();
+  Clip& loop = at("btngem.lp");
+  while (loop.currentFrame() < 257) rg.ticks(1);
+  const int doors = rg.sounds("se_door_gem");
+  ASSERT_TRUE(rg.tap(g.stage_t.find("out.btn")));
+  std::vector<int> frames;
+  for (int i = 0; i < 30 && g.stage_t->currentFrame() != 5; ++i) {
+    rg.ticks(1);
+    frames.push_back(g.stage_t->currentFrame());
+  }
+  EXPECT_EQ(rg.sounds("se_door_gem"), doors + 1);
+  EXPECT_EQ(std::count(frames.begin(), frames.end(), 133), 1);  // the way out begun once
+  EXPECT_EQ(g.stage_t->currentLabel(), "st2");
+}
+
 }  // namespace
 }  // namespace zuvo
