@@ -63,10 +63,14 @@ void defineShareButtons(platform::Library& lib, const char* cls, bool withPlay) 
 }  // namespace
 
 void defineAdClips(platform::Library& lib) {
-  // The gem shop's reward marker switches itself off whenever it shows.
+  // The gem shop's reward marker switches itself off whenever it shows: the
+  // game offers no rewarded videos, so the building never calls for one.
   lib.define(TimelineBuilder("mc_hit_gemreword_328")
+                 .look({Look::Shape::Circle, 0xf0e040, 14, 14, "!", false})
                  .frames(2)
+                 .label("off", 2)
                  .frame(1, platform::scripts::seq({platform::scripts::stop(), clips::call(&GameRoot::gemRewordCheck)}))
+                 .frame(2, platform::scripts::seq({platform::scripts::stop(), clips::show(false)}))
                  .build());
 
   defineOffer(lib, "mc_gemreward_522", "Gems", &GameRoot::rewardPlay_1, "reword_gem_524");

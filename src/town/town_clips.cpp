@@ -124,11 +124,6 @@ void defineReviewSign(platform::Library& lib) {
   sign.segment("dog", 8, 1).at(0, sc::stop());
   lib.define(sign.build());
 
-  TimelineBuilder mark("town_gm");
-  mark.look({Look::Shape::Circle, 0xf0e040, 14, 14, "!", false});
-  mark.segment("on", 1, 1).at(0, sc::seq({sc::stop(), show(true)}));
-  mark.segment("off", 2, 1).at(0, sc::seq({sc::stop(), show(false)}));
-  lib.define(mark.build());
 }
 
 void defineBuildings(platform::Library& lib) {
@@ -141,7 +136,7 @@ void defineBuildings(platform::Library& lib) {
   lib.define(buildingPicture({"town_s_d", "Dojo", 9, "btn_s2", "mc_btn_s2_340"}, 0x8a5a9a).build());
   lib.define(buildingPicture({"town_s_l", "Lab", 6, "btn_s3", "mc_btn_s3_333"}, 0x3a8a9a).build());
   TimelineBuilder gem = buildingPicture({"town_s_j", "Gem shop", 2, "btn_s5", "mc_btn_s5_319"}, 0x9a3a6a);
-  gem.child("review", "review_mc_320", 1, 2, 4, 40).child("gm", "town_gm", 1, 2, 94, -6);
+  gem.child("review", "review_mc_320", 1, 2, 4, 40).child("gm", "mc_hit_gemreword_328", 1, 2, 94, -6);
   lib.define(gem.build());
   lib.define(buildingPicture({"town_s_h", "Home", 2, "btn_house1", "mc_btn_house1_349"}, 0x7a7a3a).build());
   // The helicopter stands on the built mansion only.

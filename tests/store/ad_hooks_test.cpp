@@ -31,10 +31,17 @@ TEST(AdHooks, ChangeNothing) {
   EXPECT_EQ(g.children().size(), children);
 }
 
+// The gem shop's marker switches itself off as the town shows it, and stays off.
 TEST(AdHooks, RewardMarkerIsSwitchedOff) {
   test::World rg{test::Start::Town};
+  platform::ClipRef marker = rg.g().stage_t.find("bg.s_j.gm");
+  ASSERT_TRUE(marker);
+  EXPECT_EQ(marker.currentLabel(), "off");
+  EXPECT_FALSE(marker->visible);
   rg.g().gemRewordCheck();
-  EXPECT_EQ(rg.g().stage_t.find("bg.s_j.gm").currentLabel(), "off");
+  rg.ticks(5);
+  EXPECT_EQ(marker.currentLabel(), "off");
+  EXPECT_FALSE(marker->visible);
 }
 
 }  // namespace
