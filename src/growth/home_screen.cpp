@@ -323,6 +323,14 @@ void defineTelevision(platform::Library& lib) {
 
 // ---- The DVD shelf --------------------------------------------------------------------------------
 
+// The shelf shows while the town walks in and out too: a movie begun then
+// would play over the town, which starts its own music under it.
+platform::Listener whileHomeRests(void (G::*open)()) {
+  return withGame([open](GameRoot& g) {
+    if (g.stage_t && !g.stage_t->playing()) (g.*open)();
+  });
+}
+
 void defineShelf(platform::Library& lib) {
   for (int n = 1; n <= 3; ++n) {
     clips::definePicture(lib, "dvdMc_894_btn" + std::to_string(n),
@@ -333,8 +341,8 @@ void defineShelf(platform::Library& lib) {
   tl.child("btn1", "dvdMc_894_btn1", 1, 2, 2, 4).child("btn2", "dvdMc_894_btn2", 1, 2, 34, 4);
   tl.child("btn3", "dvdMc_894_btn3", 2, 2, 66, 4);
   const auto wire = [](Clip& self) {
-    clips::arm(self.child("btn1"), clips::call(&G::add_dvd1));
-    clips::arm(self.child("btn2"), clips::call(&G::add_dvd2));
+    clips::arm(self.child("btn1"), whileHomeRests(&G::add_dvd1));
+    clips::arm(self.child("btn2"), whileHomeRests(&G::add_dvd2));
   };
   tl.frame(1, withGame([wire](GameRoot& g, Clip& self) {
     self.stop();
@@ -344,7 +352,7 @@ void defineShelf(platform::Library& lib) {
   tl.frame(2, [wire](Clip& self) {
     self.stop();
     wire(self);
-    clips::arm(self.child("btn3"), clips::call(&G::add_dvd3));
+    clips::arm(self.child("btn3"), whileHomeRests(&G::add_dvd3));
   });
   lib.define(tl.build());
 }

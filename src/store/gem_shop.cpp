@@ -119,9 +119,10 @@ void defineBoard(platform::Library& lib) {
   TimelineBuilder loop("シンボル69_824");
   loop.frames(kGiveUp);
   for (int t = 1; t <= kTries; ++t) loop.frame(t * kTryEvery, clips::call(&G::gemOn));
+  // A player already on the way out (the town plays on) is not sent again.
   loop.frame(kGiveUp, clips::withGame([](GameRoot& g, Clip& self) {
     self.stop();
-    g.stage_t.gotoAndPlay("go_5_end");
+    if (g.stage_t && !g.stage_t->playing()) g.stage_t.gotoAndPlay("go_5_end");
   }));
   lib.define(loop.build());
 

@@ -217,14 +217,23 @@ void defineButtons(platform::Library& lib, const std::vector<Building>& rows) {
                                }))
                  .build());
 
+  // A dialog left open as the player walks into a place lies under its
+  // interior there, and must not build from beneath it.
   for (const Building& b : rows) {
     const Routine order = b.order;
-    lib.define(clips::buttonClip(lib, b.build, {Look::Shape::Rect, 0x3c8a4a, 110, 26, "Build"}, call(order)).build());
+    lib.define(clips::buttonClip(lib, b.build, {Look::Shape::Rect, 0x3c8a4a, 110, 26, "Build"},
+                                 withGame([order](GameRoot& g) {
+                                   if (townWaits(g)) (g.*order)();
+                                 }))
+                   .build());
   }
-  lib.define(clips::buttonClip(lib, "btnfuki2_392", {Look::Shape::Rect, 0xa04040, 110, 26, "Close"}, [](Clip& btn) {
-               Clip* close = btn.parent();
-               if (close && close->parent()) close->parent()->gotoAndPlay("end");
-             }).build());
+  // Nor close from there: its cancel would take a place's material menu away.
+  lib.define(clips::buttonClip(lib, "btnfuki2_392", {Look::Shape::Rect, 0xa04040, 110, 26, "Close"},
+                               withGame([](GameRoot& g, Clip& btn) {
+                                 Clip* close = btn.parent();
+                                 if (townWaits(g) && close && close->parent()) close->parent()->gotoAndPlay("end");
+                               }))
+                 .build());
 }
 
 // ---- The build animations -----------------------------------------------------------------

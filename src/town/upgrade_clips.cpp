@@ -53,7 +53,13 @@ void defineDialog(platform::Library& lib, const Upgrade& u, std::size_t n) {
   const int index = static_cast<int>(n) - 1;
   const Upgrade* up = &u;
   const std::string order = cls + "_order";
-  lib.define(clips::buttonClip(lib, order, {Look::Shape::Rect, 0x3c8a4a, 110, 26, "Upgrade"}, call(u.orders[n - 1]))
+  // A dialog left open as the player walks into a place lies under its
+  // interior there, and must not sell from beneath it.
+  const auto routine = u.orders[n - 1];
+  lib.define(clips::buttonClip(lib, order, {Look::Shape::Rect, 0x3c8a4a, 110, 26, "Upgrade"},
+                               withGame([routine](GameRoot& g) {
+                                 if (townWaits(g)) (g.*routine)();
+                               }))
                  .build());
 
   TimelineBuilder tl(cls);
@@ -92,7 +98,13 @@ void defineHost(platform::Library& lib, const Upgrade& u, std::size_t n) {
   tl.frame(kHouse, call(&GameRoot::se_play_house));
   tl.frame(kBuilt, call(&GameRoot::setShop));
   std::vector<Script> end = {call(&GameRoot::heroIn)};
-  if (u.townToRest) end.push_back(withGame([](GameRoot& g) { g.stage_t.gotoAndStop("st2"); }));
+  // Only a town at rest: a place the player walked into meanwhile ends
+  // on "st2" by its own way out, which runs its leave steps.
+  if (u.townToRest) {
+    end.push_back(withGame([](GameRoot& g) {
+      if (townWaits(g)) g.stage_t.gotoAndStop("st2");
+    }));
+  }
   end.push_back(sc::stop());
   tl.frame(kHostFrames, sc::seq(end));
   tl.child("ct", u.dialogs[n - 1], 1, kHostFrames);
@@ -130,10 +142,17 @@ void defineUpgradeClips(platform::Library& lib) {
   }
 }
 
-// Each sign back to its first frame, where its test runs again.
+// Each sign back to its first frame, where its test runs again; but not
+// one whose dialog the player has open (opening, open or closing): another
+// carpenter's work that ends on "st2" would take it away under the player's
+// finger and leave the material menu in.
 Script placeUpgradeSigns() {
   return [](Clip& town) {
-    for (const Upgrade& u : upgrades()) town.child(u.sign).gotoAndStop(1);
+    for (const Upgrade& u : upgrades()) {
+      const Clip* dialog = clips::quietFind(clips::quietChild(&town, u.sign), "ct.ct");
+      if (dialog && dialog->currentFrame() > 1 && dialog->currentFrame() < kOk) continue;
+      town.child(u.sign).gotoAndStop(1);
+    }
   };
 }
 

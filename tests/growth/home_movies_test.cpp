@@ -136,5 +136,26 @@ TEST(HomeMovies, ChapterJumpsKeepOrStopTheMusic) {
   EXPECT_TRUE(three.heardStart("256 music bgm_fight"));
 }
 
+// On the way in or out the home still shows its shelf: a movie begun then
+// would play over the town with the town's music, and hand the home's
+// music to the town at its end.
+TEST(HomeMovies, TheShelfOpensAMovieOnlyWhileTheHomeRests) {
+  Movies m;
+  ASSERT_TRUE(m.rg.tap(m.g.stage_t.find("bg.s_h.btn_house1.btn")));
+  m.rg.ticks(10);  // the interior is in, the block still plays
+  ASSERT_TRUE(m.shop("dvd.btn1"));
+  m.rg.tap(m.shop("dvd.btn2"));
+  EXPECT_EQ(m.rg.last("dvd2"), nullptr);
+  m.runToStop();
+  ASSERT_EQ(m.town().currentFrame(), 161);
+  ASSERT_TRUE(m.rg.tap(m.g.stage_t.find("out.btn")));
+  m.rg.ticks(1);
+  ASSERT_TRUE(m.shop("dvd.btn1"));
+  m.rg.tap(m.shop("dvd.btn1"));
+  EXPECT_EQ(m.rg.last("dvd1"), nullptr);
+  m.runToStop();
+  EXPECT_EQ(m.town().currentLabel(), "st2");
+}
+
 }  // namespace
 }  // namespace zuvo

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,29 @@ struct GemShop : ::testing::Test {
   std::string label(const char* path) const { return std::string(at(path).currentLabel()); }
   std::string price(const char* field) const { return at("btngem.gemtext").text(field).text; }
   void tap(const char* path) { ASSERT_TRUE(rg.tap(g.stage_t.find(std::string("shop.") + path))); }
+  // Taps the box and ticks until it stands open, stopped.
+  void openBox(const char* box, int openFrame) {
+    tap((std::string(box) + ".btn2").c_str());
+    for (int i = 0; i < 60 && at(box).playing(); ++i) rg.ticks(1);
+    ASSERT_EQ(frame(box), openFrame) << box;
+  }
+  // Ticks one at a time until the box rests on "on" again; what it showed on
+  // the way, and jemBoxNum on the last of those frames.
+  struct Way {
+    std::vector<int> frames;
+    std::int32_t numberBefore = -1;
+  };
+  Way untilOn(const char* box) {
+    Way way;
+    for (int i = 0; i < 100; ++i) {
+      way.numberBefore = g.jemBoxNum;
+      rg.ticks(1);
+      if (label(box) == "on" && !at(box).playing()) return way;
+      way.frames.push_back(frame(box));
+    }
+    ADD_FAILURE() << box << " never came back to \"on\"";
+    return way;
+  }
   void openBoard() {
     priced();
     enter();
@@ -151,6 +175,92 @@ TEST_F(GemShop, ACreditedPackHoldsTheTownAndShowsTheNewCount) {
   EXPECT_EQ(frame("hero.hito"), 38);
   rg.ticks(5);
   EXPECT_EQ(frame("hero.hito"), 38);
+}
+
+// Each box's row: shut for another box it runs its "end" stretch and rests
+// on "on" at its last frame, silent and leaving jemBoxNum to the newcomer;
+// shut by its own close button it sounds once and names no box from the
+// frame where it goes back to "on".
+TEST_F(GemShop, EachBoxClosesOnTheFramesOfItsRow) {
+  const struct {
+    int box, open, closeSound, closed, endDone;
+    int other, otherOpen;
+  } rows[] = {
+      {1, 23, 28, 40, 59, 2, 23},
+      {2, 23, 30, 42, 61, 3, 25},
+      {3, 25, 34, 37, 59, 1, 23},
+  };
+  openBoard();
+  for (const auto& r : rows) {
+    const std::string box = "box" + std::to_string(r.box), other = "box" + std::to_string(r.other);
+    SCOPED_TRACE(box + " then " + other);
+    openBox(box.c_str(), r.open);
+    ASSERT_EQ(g.jemBoxNum, r.box);
+    const int closes = rg.sounds("se_boxclose");
+    tap((other + ".btn2").c_str());
+    Way shut = untilOn(box.c_str());
+    // Open until the newcomer's own frame sends it to "end".
+    std::erase(shut.frames, r.open);
+    ASSERT_FALSE(shut.frames.empty());
+    EXPECT_EQ(shut.frames.front(), r.closed + 1);  // straight into "end"
+    EXPECT_EQ(shut.frames.back(), r.endDone - 1);
+    EXPECT_TRUE(std::all_of(shut.frames.begin(), shut.frames.end(), [&](int f) { return f > r.closed; }));
+    EXPECT_EQ(rg.sounds("se_boxclose"), closes);
+    EXPECT_EQ(g.jemBoxNum, r.other);
+
+    for (int i = 0; i < 60 && at(other.c_str()).playing(); ++i) rg.ticks(1);
+    ASSERT_EQ(frame(other.c_str()), r.otherOpen);
+    const auto& o = rows[r.other - 1];
+    tap((other + ".btn3").c_str());
+    const Way closed = untilOn(other.c_str());
+    ASSERT_FALSE(closed.frames.empty());
+    EXPECT_EQ(closed.frames.back(), o.closed - 1);
+    EXPECT_EQ(closed.numberBefore, r.other);  // still named on the frame before
+    EXPECT_EQ(g.jemBoxNum, 0);
+    EXPECT_EQ(rg.sounds("se_boxclose"), closes + 1);
+  }
+}
+
+// Box 3 alone has a collapse, on its frame 9: once for each opening, and
+// neither of its closings plays it again.
+TEST_F(GemShop, TheThirdBoxCollapsesOnceOnItsNinthFrame) {
+  openBoard();
+  tap("box3.btn2");
+  std::vector<int> heard;
+  int count = rg.sounds("se_jemCollapse");
+  for (int i = 0; i < 30; ++i) {
+    rg.ticks(1);
+    if (rg.sounds("se_jemCollapse") > count) heard.push_back(frame("box3"));
+    count = rg.sounds("se_jemCollapse");
+  }
+  EXPECT_EQ(heard, std::vector<int>{9});
+  ASSERT_EQ(frame("box3"), 25);
+  tap("box3.btn3");
+  rg.ticks(20);
+  openBox("box3", 25);
+  openBox("box1", 23);  // box 3 shut through its "end"
+  rg.ticks(40);
+  EXPECT_EQ(label("box3"), "on");
+  EXPECT_EQ(rg.sounds("se_jemCollapse"), count + 1);
+}
+
+// The wait loop's last frame takes the player out only if they are still
+// in: one already on the way out leaves once, with one door sound.
+TEST_F(GemShop, TheLoopDoesNotSendAPlayerOutTwice) {
+  rg.si.network.setReachable(false);
+  enter();
+  Clip& loop = at("btngem.lp");
+  while (loop.currentFrame() < 257) rg.ticks(1);
+  const int doors = rg.sounds("se_door_gem");
+  ASSERT_TRUE(rg.tap(g.stage_t.find("out.btn")));
+  std::vector<int> frames;
+  for (int i = 0; i < 30 && g.stage_t->currentFrame() != 5; ++i) {
+    rg.ticks(1);
+    frames.push_back(g.stage_t->currentFrame());
+  }
+  EXPECT_EQ(rg.sounds("se_door_gem"), doors + 1);
+  EXPECT_EQ(std::count(frames.begin(), frames.end(), 133), 1);  // the way out begun once
+  EXPECT_EQ(g.stage_t->currentLabel(), "st2");
 }
 
 }  // namespace

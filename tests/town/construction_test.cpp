@@ -318,5 +318,22 @@ TEST(Construction, ProgressOutsideTheTableShowsNoScene) {
   }
 }
 
+// A dialog left open as the player walks into a place lies under the
+// interior there: nothing is built from beneath it.
+TEST(Construction, AnOpenDialogBuildsOnlyWhileTheTownWaits) {
+  Carpenter t(4, 500, 500, 500);
+  t.g.f_shopL = 2;
+  t.g.setShop();
+  t.open();
+  ASSERT_EQ(t.dialogAt(), 21);
+  ASSERT_TRUE(t.rg.tap(t.g.stage_t.find("bg.s_f.btn_s1.btn")));
+  for (int i = 0; i < 40 && t.g.stage_t->playing(); ++i) t.rg.ticks(1);
+  ASSERT_EQ(t.g.stage_t.currentFrame(), 21);  // in the food shop, waiting
+  t.build();
+  EXPECT_EQ(t.g.d_shopL, 1);
+  EXPECT_EQ(t.g.p_car, 4);
+  EXPECT_EQ(t.g.mt1, 500);
+}
+
 }  // namespace
 }  // namespace zuvo

@@ -248,5 +248,78 @@ TEST(Upgrades, AUsedDialogReopenedOrdersNothing) {
   EXPECT_EQ(t.rg.sounds("se_nomoney"), 0);
 }
 
+// The dojo's offer open, with stock for it; enter() walks into a place by
+// its button (under "bg") and waits on its stop frame.
+struct DojoDialogOpen : Town {
+  DojoDialogOpen() : Town(500, 500, 500) {
+    g.allP = all(16);
+    g.allK = all(16);
+    rest();
+    open("ct_d");
+  }
+  void enter(const std::string& button) {
+    ASSERT_TRUE(rg.tap(g.stage_t.find("bg." + button + ".btn")));
+    for (int i = 0; i < 40 && g.stage_t->playing(); ++i) rg.ticks(1);
+  }
+};
+
+// The town's buttons stay live beside a dialog and during the carpenter's
+// work: a place entered then belongs to the player until they leave it.
+TEST(Upgrades, APlaceEnteredDuringTheWorkIsNotCutShort) {
+  DojoDialogOpen t;
+  ASSERT_TRUE(t.order("ct_d"));
+  t.rg.ticks(10);
+  t.enter("s_f.btn_s1");
+  t.rg.ticks(110);  // past the host's end
+  EXPECT_EQ(t.g.stage_t.currentLabel(), "go_1");
+  EXPECT_EQ(t.g.stage_t.currentFrame(), 21);  // still in the food shop, waiting
+  EXPECT_FALSE(t.g.stage_t->playing());
+  // Left by its own way out, the town rests and offers the next level.
+  ASSERT_TRUE(t.rg.tap(t.g.stage_t.find("out.btn")));
+  t.rg.ticks(13);
+  EXPECT_EQ(t.g.stage_t.currentFrame(), 5);
+  EXPECT_EQ(t.g.stage_t.child("hero").currentLabel(), "in");
+  EXPECT_EQ(t.offer("ct_d"), "lv2");
+}
+
+// A dialog left open behind a place's interior neither sells nor closes
+// from there.
+TEST(Upgrades, AnOpenDialogAnswersOnlyWhileTheTownWaits) {
+  DojoDialogOpen t;
+  t.enter("s_h.btn_house1");
+  ASSERT_EQ(t.g.stage_t.currentFrame(), 161);  // the home, its material menu in
+  t.order("ct_d");
+  t.rg.tap(t.dialog("ct_d").find("close.btn"));
+  t.rg.ticks(120);
+  EXPECT_EQ(t.g.d_shopL, 2);
+  EXPECT_EQ(t.stock(), 1500);
+  EXPECT_EQ(t.g.stage_t.currentFrame(), 161);
+  EXPECT_EQ(t.dialog("ct_d").currentFrame(), 21);
+  EXPECT_EQ(t.g.mtl.currentLabel(), "st");
+  EXPECT_EQ(t.rg.sounds("se_btn_cancel"), 0);
+}
+
+// The dojo's work ends on "st2", which places the signs anew: a dialog the
+// player opened meanwhile stays open, its material menu in.
+TEST(Upgrades, TheWorksEndLeavesAnotherOpenDialogOpen) {
+  Town t(500, 500, 500);
+  t.g.allP = all(16);
+  t.g.allK = all(16);
+  t.g.fStamina.at(0) = 1;
+  t.rest();
+  ASSERT_EQ(t.offer("ct_f"), "lv1");
+  t.open("ct_d");
+  ASSERT_TRUE(t.order("ct_d"));
+  t.rg.ticks(30);
+  t.open("ct_f");
+  t.rg.ticks(100);  // past the dojo host's end
+  ASSERT_EQ(t.g.d_shopL, 3);
+  EXPECT_EQ(t.offer("ct_d"), "lv2");  // placed anew
+  EXPECT_EQ(t.dialog("ct_f").currentFrame(), 21);
+  EXPECT_EQ(t.g.mtl.currentLabel(), "st");
+  ASSERT_TRUE(t.order("ct_f"));
+  EXPECT_EQ(t.g.f_shopL, 3);
+}
+
 }  // namespace
 }  // namespace zuvo
