@@ -297,7 +297,7 @@ void defineScene(platform::Library& lib, const Building& b) {
   for (const Cue& c : cues) tl.frame(c.frame, sc::seq(c.steps));
   tl.child("ct", b.dialog, 1, last);
   // At work until the building stands; the home's carpenter takes the hero along.
-  tl.child("work", "carpenter_at_work", 2, built - 1, kCarpenterX + 60, kCarpenterY);
+  tl.child("work", "carpenter_at_work", 2, built - 1, kCarpenterX + 40, kCarpenterY - 28);  // clear of the townspeople
   tl.child("tataku", "c_tataku2_482", 2, built - 1, kCarpenterX, kCarpenterY);
   if (home) tl.child("hero", "_hero_carpenter_397", 2, built - 1, kCarpenterX + 44, kCarpenterY + 10);
   lib.define(tl.build());
