@@ -357,7 +357,7 @@ void defineMainCarpenter(platform::Library& lib, const std::vector<Building>& ro
   }));
   for (int f = 2; f <= kCarpenterFrames; ++f) tl.frame(f, sc::stop());
   for (const Building& b : rows) tl.child("ct", b.scene, b.frame, b.frame);
-  tl.child("note", "cMC_wait", 3, 3, kCarpenterX, kCarpenterY + 10);
+  tl.child("note", "cMC_wait", 3, 3, kCarpenterX, kCarpenterY - 28);  // clear of the townspeople
   tl.child("f1", "cMC_f1", 4, 4, kCarpenterX + 56, kCarpenterY + 12);
   tl.child("f2", "cMC_f2", 1, kCarpenterFrames, kCarpenterX + 56, kCarpenterY + 12);
   tl.child("car", "cMC_car", 1, kCarpenterFrames);
