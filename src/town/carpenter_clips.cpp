@@ -26,6 +26,8 @@ using Routine = void (GameRoot::*)();
 // ---- Where things stand in the town ---------------------------------------------------------
 
 constexpr double kCarpenterX = 30, kCarpenterY = 226;
+// The carpenter's signs stand above the townspeople and right of the home's Enter button.
+constexpr double kSignX = kCarpenterX + 100, kSignY = kCarpenterY - 28;
 // The talk sits under the material menu, beside the carpenter.
 constexpr double kTalkX = 76, kTalkY = 82, kTalkW = 340, kTalkH = 146;
 constexpr double kPanelX = kTalkX + 230, kPanelY = kTalkY + 32;
@@ -297,7 +299,7 @@ void defineScene(platform::Library& lib, const Building& b) {
   for (const Cue& c : cues) tl.frame(c.frame, sc::seq(c.steps));
   tl.child("ct", b.dialog, 1, last);
   // At work until the building stands; the home's carpenter takes the hero along.
-  tl.child("work", "carpenter_at_work", 2, built - 1, kCarpenterX + 40, kCarpenterY - 28);  // clear of the townspeople
+  tl.child("work", "carpenter_at_work", 2, built - 1, kSignX, kSignY);
   tl.child("tataku", "c_tataku2_482", 2, built - 1, kCarpenterX, kCarpenterY);
   if (home) tl.child("hero", "_hero_carpenter_397", 2, built - 1, kCarpenterX + 44, kCarpenterY + 10);
   lib.define(tl.build());
@@ -357,7 +359,7 @@ void defineMainCarpenter(platform::Library& lib, const std::vector<Building>& ro
   }));
   for (int f = 2; f <= kCarpenterFrames; ++f) tl.frame(f, sc::stop());
   for (const Building& b : rows) tl.child("ct", b.scene, b.frame, b.frame);
-  tl.child("note", "cMC_wait", 3, 3, kCarpenterX, kCarpenterY - 28);  // clear of the townspeople
+  tl.child("note", "cMC_wait", 3, 3, kSignX, kSignY);
   tl.child("f1", "cMC_f1", 4, 4, kCarpenterX + 56, kCarpenterY + 12);
   tl.child("f2", "cMC_f2", 1, kCarpenterFrames, kCarpenterX + 56, kCarpenterY + 12);
   tl.child("car", "cMC_car", 1, kCarpenterFrames);

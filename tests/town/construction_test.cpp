@@ -335,5 +335,46 @@ TEST(Construction, AnOpenDialogBuildsOnlyWhileTheTownWaits) {
   EXPECT_EQ(t.g.mt1, 500);
 }
 
+// A clip's box on the stage: its place summed up its parents, its size or its look's.
+struct Box {
+  double x0, y0, x1, y1;
+  bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+Box boxOf(const ClipRef& c) {
+  double x = 0, y = 0;
+  for (const Clip* p = c.get(); p; p = p->parent()) {
+    x += p->x;
+    y += p->y;
+  }
+  const double w = c->width > 0 ? c->width : c->timeline().look.width;
+  const double h = c->height > 0 ? c->height : c->timeline().look.height;
+  return {x, y, x + w, y + h};
+}
+
+TEST(Construction, TheCarpentersSignsLeaveTheHomesEnterButtonAndTheTownspeopleInSight) {
+  Carpenter waiting(2);  // the home built, the note asks for the first ride
+  ASSERT_EQ(waiting.g.stage_t.find("ct").currentFrame(), 3);
+  Carpenter building(3, 36, 12, 4);  // the food shop going up beside the built home
+  building.open();
+  ASSERT_TRUE(building.build());
+  for (int i = 0; i < 100 && building.scene().currentFrame() < 4; ++i) building.rg.stage.tick();
+  const struct {
+    Carpenter* town;
+    const char* sign;
+  } cases[] = {{&waiting, "ct.note"}, {&building, "ct.ct.work"}};
+  for (const auto& k : cases) {
+    ClipRef sign = k.town->g.stage_t.find(k.sign);
+    ASSERT_TRUE(sign && sign->visible) << k.sign;
+    const Box s = boxOf(sign);
+    for (const char* other : {"bg.s_h.btn_house1.btn", "h1.btn", "h2.btn", "h2_2.btn", "h3.btn", "h4.btn", "h5.btn", "h6.btn"}) {
+      ClipRef o = k.town->g.stage_t.find(other);
+      ASSERT_TRUE(o) << other;
+      const Box b = boxOf(o);
+      ASSERT_GT(b.x1 - b.x0, 0) << other;
+      EXPECT_FALSE(s.meets(b)) << k.sign << " stands over " << other;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zuvo

@@ -339,6 +339,23 @@ Painted paintCoin(const Paint& at) {
   return {false, true};
 }
 
+Painted paintProgressBar(const Paint& at) {
+  // A replay's bar holds two bare counts: this run's beaten opponents and the stage's record.
+  Canvas& c = at.canvas;
+  const Rgba edge = at.shade(at.clip.timeline().look.color);
+  c.box(at.x, at.y, at.w, 1, edge);
+  c.box(at.x, at.y + at.h - 1, at.w, 1, edge);
+  c.box(at.x, at.y, 1, at.h, edge);
+  c.box(at.x + at.w - 1, at.y, 1, at.h, edge);
+  if (momentOf(at.clip).label == "st2") {
+    c.roundBox(at.x, at.y - 9, 40, 9, 2, at.shade(0x000000, 0.45));
+    c.roundBox(at.x + 60, at.y - 9, 40, 9, 2, at.shade(0x000000, 0.45));
+    c.text("Beaten", at.x + 20, at.y - 4.5, 7, at.shade(0xFFFFFF));
+    c.text("Record", at.x + 80, at.y - 4.5, 7, at.shade(0xFFFFFF));
+  }
+  return {false, false};
+}
+
 Painted paintFuelGauge(const Paint& at) {
   // One cell per unit of the tank; the label "sN" holds N.
   std::string_view label = momentOf(at.clip).label;

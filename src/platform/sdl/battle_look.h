@@ -26,8 +26,12 @@ Painted paintBurst(const Paint& at);
 Painted paintStatusIcon(const Paint& at);
 Painted paintHeroFace(const Paint& at);
 Painted paintCoin(const Paint& at);
+// A gold coin of radius r, centred on (cx, cy).
+void coin(Canvas& c, const Paint& at, double cx, double cy, double r);
 Painted paintTitle(const Paint& at);
 Painted paintFuelGauge(const Paint& at);
+// The stage's progress bar; on a replay it names its two counts.
+Painted paintProgressBar(const Paint& at);
 Painted paintFuelPanel(const Paint& at);
 Painted paintFuelSpent(const Paint& at);
 

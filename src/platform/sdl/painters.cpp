@@ -184,6 +184,7 @@ constexpr Entry kPainters[] = {
     {"g1",          false, look::paintCoin},
     {"hero_clear_title", false, look::paintTitle},
     {"fuelGauge",   false, look::paintFuelGauge},
+    {"navi_18",     false, look::paintProgressBar},
     {"fuelpanel_957", false, look::paintFuelPanel},
     {"fuelDown",    false, look::paintFuelSpent},
     {"town_bg",     false, look::paintTownGround},
@@ -202,6 +203,7 @@ constexpr Entry kPainters[] = {
     {"review_mc_320", false, look::paintReviewSign},
     {"_op_hero_jump1_408", false, look::paintOpeningHero},
     {"op_bg", false, look::paintOpeningBackdrop},
+    {"op_c", false, look::paintOpeningCoins},
     {"mc_btn_h1_karate_342_btn", false, look::paintTownsperson},
     {"mc_btn_h2_324_btn", false, look::paintTownsperson},
     {"mc_btn_h2_2_428_btn", false, look::paintTownsperson},
@@ -213,6 +215,7 @@ constexpr Entry kPainters[] = {
     {"mapHeriMarker", false, look::paintMapMarker},
     {"mapMC_230",   false, look::paintNothing},
     {"mc_btn_st",   true,  look::paintStageBadge},
+    {"mtMc_",       true,  look::paintMaterialCounter},
 };
 
 // A box with a caption that takes taps is a button wherever it stands.

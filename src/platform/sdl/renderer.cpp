@@ -205,6 +205,20 @@ void Renderer::drawClip(const Clip& c, const Walk& at) {
       // Lines fit the box where there is one, stacked and centred.
       double logical = sized ? std::clamp(c.height * 0.7 / static_cast<double>(lines.size()), 7.0, 13.0) : 11.0;
       int px = std::max(6, static_cast<int>(std::lround(logical * vp_.scale)));
+      // A line wider than its box is set smaller until it fits: "Loud" on a narrow button.
+      if (sized) {
+        const double room = c.width * vp_.scale * 0.92;
+        auto widest = [&](int size) {
+          int most = 0;
+          TTF_Font* f = font(size);
+          for (const Line& l : lines) {
+            int w = 0, h = 0;
+            if (f && TTF_SizeUTF8(f, l.text.c_str(), &w, &h) == 0) most = std::max(most, w);
+          }
+          return most;
+        };
+        while (px > 6 && widest(px) > room) --px;
+      }
       double lineH = px * 1.15;
       double boxX = vp_.left + at.x * vp_.scale, boxY = vp_.top + at.y * vp_.scale;
       double top = sized ? boxY + (c.height * vp_.scale - lineH * static_cast<double>(lines.size())) / 2 : boxY;

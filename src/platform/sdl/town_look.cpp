@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/sdl/battle_look.h"
 #include "platform/sdl/fighter_look.h"
 
 namespace zuvo::platform::sdl::look {
@@ -51,7 +52,7 @@ Painted paintTownGround(const Paint& at) {
 }
 
 Painted paintBuilding(const Paint& at) {
-  // The label names the building and its level: "Dojo 3", or "Dojo lot" before it is built.
+  // The label names the building and its frame: "Dojo 3" (level 2), or "Dojo lot" before it is built.
   Canvas& c = at.canvas;
   std::string label(momentOf(at.clip).label);
   const double x = at.x, y = at.y, w = at.w, h = at.h;
@@ -76,8 +77,33 @@ Painted paintBuilding(const Paint& at) {
   const double columns[] = {x + 16, x + 30, x + w - 38, x + w - 24};
   int windows = std::min(level, 8);
   for (int i = 0; i < windows; ++i) c.box(columns[i % 4], y + 27 + (i / 4) * 10, 8, 7, at.shade(0xFFF0A0));
-  sign(at, label, x + w / 2, y + 15);
+  sign(at, buildingSign(label), x + w / 2, y + 15);
   return {false, true};
+}
+
+std::string buildingSign(const std::string& label) {
+  // The label's number is the building's frame, one past its level.
+  std::string name = label.substr(0, label.find_last_not_of("0123456789") + 1);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  if (name.empty() || name.size() == label.size()) return label;
+  return name + " Lv " + std::to_string(std::max(1, trailing(label) - 1));
+}
+
+Painted paintMaterialCounter(const Paint& at) {
+  // The counts alone say nothing: each names its material, as the carpenters' panels do.
+  Canvas& c = at.canvas;
+  const Rgba fill = lookColour(at);
+  c.roundBox(at.x, at.y, at.w, at.h, 3, fill);
+  c.roundBox(at.x + 2, at.y + 1.5, at.w - 4, 8, 2, at.shade(0x000000, 0.35));
+  const std::string_view cls = at.clip.className();
+  c.text("Material " + std::string(cls.substr(cls.size() - 1)), at.x + at.w / 2, at.y + 5.5, 7,
+         at.shade(0xFFFFFF));
+  const double luma = 0.3 * fill.r + 0.59 * fill.g + 0.11 * fill.b;
+  const Rgba ink = luma > 140 ? at.shade(0x1A1A1A) : at.shade(0xFFFFFF);
+  for (const auto& [name, field] : at.clip.texts()) {
+    if (name == "mt") c.text(field.text, at.x + at.w / 2, at.y + 17.5, 11, ink);
+  }
+  return {false, false};
 }
 
 Painted paintFactory(const Paint& at) {
@@ -328,6 +354,16 @@ Painted paintOpeningHero(const Paint& at) {
 }  // namespace zuvo::platform::sdl::look
 
 namespace zuvo::platform::sdl::look {
+
+Painted paintOpeningCoins(const Paint& at) {
+  Canvas& c = at.canvas;
+  c.roundBox(at.x, at.y, at.w, at.h, 4, lookColour(at));
+  coin(c, at, at.x + 16, at.y + at.h / 2, at.h / 2 - 4);
+  for (const auto& [name, field] : at.clip.texts()) {
+    if (name == "t") c.text(field.text + " coins", at.x + at.w / 2 + 8, at.y + at.h / 2, 12, at.shade(0xFFFFFF));
+  }
+  return {false, false};
+}
 
 Painted paintOpeningBackdrop(const Paint& at) {
   // The opening's scenery follows the movie's frame: the town, the monster

@@ -23,9 +23,15 @@ Painted paintMapLand(const Paint& at);
 Painted paintMapMarker(const Paint& at);
 Painted paintStageBadge(const Paint& at);
 Painted paintTownsperson(const Paint& at);
+// A material counter: the material's name over its count.
+Painted paintMaterialCounter(const Paint& at);
+// What a built building's sign reads for its label: "Dojo 3" (its frame) reads "Dojo Lv 2".
+std::string buildingSign(const std::string& label);
 // A person's name on a small dark tag, centred on cx.
 void nameTag(const Paint& at, const std::string& name, double cx, double top);
 Painted paintOpeningHero(const Paint& at);
 Painted paintOpeningBackdrop(const Paint& at);
+// The opening's last word: the coins the hero takes to town, a coin beside the count.
+Painted paintOpeningCoins(const Paint& at);
 
 }  // namespace zuvo::platform::sdl::look
