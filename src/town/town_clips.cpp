@@ -139,9 +139,10 @@ void defineBuildings(platform::Library& lib) {
   gem.child("review", "review_mc_320", 1, 2, 4, 40).child("gm", "mc_hit_gemreword_328", 1, 2, 94, -6);
   lib.define(gem.build());
   lib.define(buildingPicture({"town_s_h", "Home", 2, "btn_house1", "mc_btn_house1_349"}, 0x7a7a3a).build());
-  // The helicopter stands on the built mansion only.
+  // The helicopter stands on the built mansion only, on its lawn beside the door: below, it
+  // would cover the Enter button and take its taps.
   TimelineBuilder mansion = buildingPicture({"town_s_m", "Mansion", 2, "btn_ap1", "mc_btn_ap1_336"}, 0x5a6aa0);
-  mansion.child("heri", "heriTown_337", 2, 2, 62, kPictureH + 2);
+  mansion.child("heri", "heriTown_337", 2, 2, 66, kPictureH - 30);
   lib.define(mansion.build());
 
   TimelineBuilder bg("town_bg");

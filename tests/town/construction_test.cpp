@@ -376,5 +376,13 @@ TEST(Construction, TheCarpentersSignsLeaveTheHomesEnterButtonAndTheTownspeopleIn
   }
 }
 
+TEST(Construction, TheMapHelicopterLeavesTheMansionsEnterButtonFree) {
+  World rg(Start::Town, test::seeded({{"s_m_shopL", 2}, {"s_h_shopL", 2}, {"s_p_car", 8}, {"s_p_taxi", 1}}));
+  ClipRef heli = rg.g().stage_t.find("bg.s_m.heri.btn");
+  ClipRef enter = rg.g().stage_t.find("bg.s_m.btn_ap1.btn");
+  ASSERT_TRUE(heli && enter);
+  EXPECT_FALSE(boxOf(heli).meets(boxOf(enter)));
+}
+
 }  // namespace
 }  // namespace zuvo

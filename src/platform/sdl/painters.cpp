@@ -216,6 +216,7 @@ constexpr Entry kPainters[] = {
     {"mapMC_230",   false, look::paintNothing},
     {"mc_btn_st",   true,  look::paintStageBadge},
     {"mtMc_",       true,  look::paintMaterialCounter},
+    {"fuki_mt",     false, look::paintMaterialFind},
 };
 
 // A box with a caption that takes taps is a button wherever it stands.

@@ -25,6 +25,8 @@ Painted paintStageBadge(const Paint& at);
 Painted paintTownsperson(const Paint& at);
 // A material counter: the material's name over its count.
 Painted paintMaterialCounter(const Paint& at);
+// The dog's find in its talk: the material's colour and name, from the label "mtN".
+Painted paintMaterialFind(const Paint& at);
 // What a built building's sign reads for its label: "Dojo 3" (its frame) reads "Dojo Lv 2".
 std::string buildingSign(const std::string& label);
 // A person's name on a small dark tag, centred on cx.
