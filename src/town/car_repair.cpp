@@ -79,7 +79,11 @@ void defineRepairButton(platform::Library& lib, const char* className, const cha
   tl.child(button, std::string(className) + "_btn", 1, 1);
   tl.frame(1, [button, buy](Clip& self) {
     self.stop();
-    clips::arm(self.child(button), withGame([buy](GameRoot& g) { (g.*buy)(); }));
+    // Not on the way out: the window goes with the factory before its repair
+    // ends, and the highlight it lit would stay on over the town.
+    clips::arm(self.child(button), withGame([buy](GameRoot& g) {
+      if (factoryWaits(g)) (g.*buy)();
+    }));
   });
   lib.define(tl.build());
 }
