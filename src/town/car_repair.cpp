@@ -7,6 +7,7 @@
 
 #include "core/checked.h"
 #include "core/clip_script.h"
+#include "core/save_store.h"
 #include "platform/numbers.h"
 #include "town/car_smash_game.h"
 
@@ -224,6 +225,7 @@ void GameRoot::reCar() {
     noJem();
     return;
   }
+  SaveStore::OneFlush together(saveStore(), *this);
   reCar_true();
   jem -= wjem;
   setJem();
@@ -238,6 +240,9 @@ void GameRoot::reCarFast() {
     noMoney();
     return;
   }
+  // The coin repair is offered once in the game: its flag, the price and the
+  // whole car reach the device together.
+  SaveStore::OneFlush together(saveStore(), *this);
   reCar_true();
   CheckReCarFast = true;
   saveCheckReCarFast();

@@ -124,6 +124,30 @@ TEST(CarRepair, TheWindowAndTheStartAnswerOnlyWhileTheFactoryWaits) {
   EXPECT_EQ(f.g.stw.find("st.waku").currentLabel(), "");
 }
 
+// The coin repair is offered once in the game and the gem repair once a
+// cycle: each paid repair reaches the device in one flush, so a run cut off
+// mid-way never keeps the spent offer with the car still wrecked.
+TEST(CarRepair, APaidRepairReachesTheDeviceInOneFlush) {
+  const struct {
+    const char* button;
+    bool coinRepairUsed;  // then the gem offer shows
+    std::int32_t coin, jem;
+  } cases[] = {{"hero.car.recar.reCar2.btn2", false, 0, 15}, {"hero.car.recar.reCar.btn", true, 30, 0}};
+  for (const auto& c : cases) {
+    Factory f(factorySeed(2, 2, 30, 15));
+    f.g.CheckReCarFast = c.coinRepairUsed;
+    f.smashCar(0);
+    f.rg.ticks(60);
+    const int flushes = f.rg.store().flushes();
+    ASSERT_TRUE(f.rg.tap(f.find(c.button))) << c.button;
+    EXPECT_EQ(f.rg.store().flushes(), flushes + 1) << c.button;
+    EXPECT_EQ(f.rg.disk("s_carLv"), StoreValue(std::int32_t{8})) << c.button;
+    EXPECT_EQ(f.rg.disk("s_CheckReCar"), StoreValue(true)) << c.button;
+    EXPECT_EQ(f.rg.disk("s_coin"), StoreValue(c.coin)) << c.button;
+    EXPECT_EQ(f.rg.disk("s_jem"), StoreValue(c.jem)) << c.button;
+  }
+}
+
 // A stored level the car has not is a wreck the window can repair.
 TEST(CarRepair, ACarLevelOutOfRangeShowsAndRepairsAsAWreck) {
   for (std::int32_t level : {9, -4}) {
