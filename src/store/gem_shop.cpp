@@ -34,6 +34,9 @@ bool priced(const GameRoot& g, int pack) {
   return slot < g.priceStringArr.size() && !g.priceStringArr[slot].empty();
 }
 
+// The board spans the three boxes: kBoxLeft to the third box's right edge.
+constexpr double kBoxLeft = 20, kBoxTop = 66, kBoxStep = 130, kBoxSize = 120, kBoardW = 2 * kBoxStep + kBoxSize;
+
 // ---- The gem boxes: one timeline, bound to its row ---------------------------------------
 
 struct Box {
@@ -65,11 +68,11 @@ constexpr std::array<void (G::*)(), 3> kOpen = {&G::box1Open, &G::box2Open, &G::
 
 void defineBox(platform::Library& lib, const Box& b) {
   const std::string parts = b.className;
-  clips::definePicture(lib, parts + "_closed", {Look::Shape::Rect, 0x6a3a8a, 120, 120, b.caption});
+  clips::definePicture(lib, parts + "_closed", {Look::Shape::Rect, 0x6a3a8a, kBoxSize, kBoxSize, b.caption});
   clips::definePicture(lib, parts + "_buy", {Look::Shape::Rect, 0xc04030, 56, 24, "Buy"});
   clips::definePicture(lib, parts + "_close", {Look::Shape::Rect, 0x807060, 56, 24, "Close"});
   TimelineBuilder tl(b.className);
-  tl.look({Look::Shape::Rect, 0x9a5aba, 120, 120, b.caption}).frames(b.endDone);
+  tl.look({Look::Shape::Rect, 0x9a5aba, kBoxSize, kBoxSize, b.caption}).frames(b.endDone);
   tl.label("on", b.on).label("st", b.on + 1).label("end", b.closed + 1);
   tl.child("btn2", parts + "_closed", b.on, b.on);
   tl.child("btn", parts + "_buy", b.open, b.open, 2, 92);
@@ -123,14 +126,16 @@ void defineBoard(platform::Library& lib) {
   }));
   lib.define(loop.build());
 
+  // The price strip hangs under the board across the boxes, so each price can
+  // stand over its own box.
   TimelineBuilder text("btn_storeGem_822_text");
-  text.look({Look::Shape::Rect, 0xf0e0a0, 360, 36, ""});  // room for the three prices
+  text.look({Look::Shape::Rect, 0xf0e0a0, kBoardW, 34, ""});
   lib.define(text.build());
 
   TimelineBuilder board("btn_storeGem_822");
-  board.look({Look::Shape::Rect, 0x4a2a5a, 380, 24, "Gem shop"}).frames(kBoardOpen);
+  board.look({Look::Shape::Rect, 0x4a2a5a, kBoardW, 26, "Gem shop"}).frames(kBoardOpen);
   board.child("lp", "シンボル69_824", 1, 1);
-  board.child("gemtext", "btn_storeGem_822_text", 2, kBoardOpen, 10, 2);
+  board.child("gemtext", "btn_storeGem_822_text", 2, kBoardOpen, 0, 28);
   board.frame(1, sc::stop());
   board.frame(kBoardOpenSound, clips::call(&G::se_play_gemop));
   board.frame(kBoardOpen, [](Clip& self) {
@@ -202,9 +207,9 @@ void defineInterior(platform::Library& lib) {
   TimelineBuilder tl("shop_gem");
   tl.look({Look::Shape::Rect, 0x4a2a3a, 480, 280, ""}).frames(kLevels);
   for (int level = 1; level <= kLevels; ++level) tl.frame(level, sc::stop());
-  tl.child("btngem", "btn_storeGem_822", 1, kLevels, 50, 10);
+  tl.child("btngem", "btn_storeGem_822", 1, kLevels, kBoxLeft, 4);
   for (const Box& b : kBoxes) {
-    tl.child("box" + std::to_string(b.pack), b.className, 1, kLevels, 20 + (b.pack - 1) * 130, 50);
+    tl.child("box" + std::to_string(b.pack), b.className, 1, kLevels, kBoxLeft + (b.pack - 1) * kBoxStep, kBoxTop);
   }
   tl.child("hero", "gem_hero", 1, kLevels, 410, 150);
   lib.define(tl.build());

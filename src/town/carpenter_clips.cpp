@@ -297,7 +297,7 @@ void defineScene(platform::Library& lib, const Building& b) {
   for (const Cue& c : cues) tl.frame(c.frame, sc::seq(c.steps));
   tl.child("ct", b.dialog, 1, last);
   // At work until the building stands; the home's carpenter takes the hero along.
-  tl.child("work", "carpenter_at_work", 2, built - 1, kCarpenterX + 60, kCarpenterY);
+  tl.child("work", "carpenter_at_work", 2, built - 1, kCarpenterX + 40, kCarpenterY - 28);  // clear of the townspeople
   tl.child("tataku", "c_tataku2_482", 2, built - 1, kCarpenterX, kCarpenterY);
   if (home) tl.child("hero", "_hero_carpenter_397", 2, built - 1, kCarpenterX + 44, kCarpenterY + 10);
   lib.define(tl.build());
@@ -316,7 +316,7 @@ void defineFigures(platform::Library& lib) {
   constexpr int kBlow = 12;
   TimelineBuilder tataku("c_tataku2_482");
   tataku.frames(kBlow).look({Look::Shape::Circle, 0xd08a3a, 40, 40, "Carpenter"});
-  tataku.frame(2, call(&GameRoot::se_play_hammer));
+  tataku.frame(2, call(&GameRoot::se_play_hammer)).blowOn(2);
   tataku.frame(kBlow, sc::gotoAndPlay(1));
   lib.define(tataku.build());
 
@@ -357,7 +357,7 @@ void defineMainCarpenter(platform::Library& lib, const std::vector<Building>& ro
   }));
   for (int f = 2; f <= kCarpenterFrames; ++f) tl.frame(f, sc::stop());
   for (const Building& b : rows) tl.child("ct", b.scene, b.frame, b.frame);
-  tl.child("note", "cMC_wait", 3, 3, kCarpenterX, kCarpenterY + 10);
+  tl.child("note", "cMC_wait", 3, 3, kCarpenterX, kCarpenterY - 28);  // clear of the townspeople
   tl.child("f1", "cMC_f1", 4, 4, kCarpenterX + 56, kCarpenterY + 12);
   tl.child("f2", "cMC_f2", 1, kCarpenterFrames, kCarpenterX + 56, kCarpenterY + 12);
   tl.child("car", "cMC_car", 1, kCarpenterFrames);

@@ -255,7 +255,7 @@ void defineContainer(platform::Library& lib) {
   // Drawn last: the blocker over the whole town, and the purchase screens over it.
   tl.child("noweat", "town_noweat", 1, kFrames);
   tl.child("gemmask", "gemMaskMc_838", 1, kFrames);
-  tl.child("pj", "pendingPurchasesMC_502", 1, kFrames);
+  tl.child("pj", "pendingPurchasesMC_502", 1, kFrames, 130, 96);  // in the middle, clear of the status window
   lib.define(tl.build());
 }
 

@@ -60,15 +60,27 @@ TEST(RoutineLists, EveryLaterRoutineRecordsItsCall) {
 }
 
 // Each built routine runs by its name on a freshly started game, and the
-// sanitised build sees no fault in any of them.
-TEST(RoutineLists, EveryBuiltRoutineRunsByName) {
+// sanitised build sees no fault in any of them. A fresh game for each of
+// them takes minutes: the routines are dealt out over shards that run side
+// by side, each well inside the test time limit.
+constexpr int kShards = 8;
+
+class EveryBuiltRoutine : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryBuiltRoutine, RunsByName) {
+  int dealt = 0;
   for (const Entry& e : listed()) {
-    if (e.later) continue;
+    if (e.later || dealt++ % kShards != GetParam()) continue;
     World g{Start::Bare};
     g.allowTrace("");  // a routine alone, out of its scene: its traces tell nothing here
     g.startUp();
     EXPECT_TRUE(g.root->callRoutine(e.name)) << e.name;
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(RoutineLists, EveryBuiltRoutine, ::testing::Range(0, kShards));
+
+TEST(RoutineLists, AnUnlistedNameRunsNothing) {
   World g{Start::Bare};
   EXPECT_FALSE(g.root->callRoutine("no_such_routine"));
 }

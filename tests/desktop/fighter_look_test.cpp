@@ -4,20 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "battle_anim/hero_timeline.h"
+#include "look_camera.h"
 #include "platform/sdl/fighter_look.h"
-#include "platform/sdl/png.h"
-#include "platform/sdl/window.h"
 #include "platform/stage.h"
 
 namespace zuvo::platform::sdl {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double kHeroX = 100, kHeroY = 100;
 
@@ -34,16 +29,9 @@ class FighterLook : public ::testing::Test {
     lib_.define(box.build());
     stage_.setRoot(stage_.create("look_test_root"));
     hero_ = stage_.spawn(battle_anim::heroClass(0), *stage_.root(), kHeroX, kHeroY);
-    window_ = std::make_unique<Window>(true);
   }
-  void TearDown() override { fs::remove(file_); }
 
-  Picture shot() {
-    EXPECT_EQ(window_->shoot(stage_, file_), "");
-    auto pic = loadPng(file_);
-    EXPECT_TRUE(pic);
-    return pic ? *pic : Picture{};
-  }
+  Picture shot() { return camera_.shoot(stage_); }
   // The pixel under a point of the stage (the window shows the stage at twice its size).
   static std::array<int, 3> at(const Picture& p, Point s) {
     int x = static_cast<int>(std::lround(s.x * 2)), y = static_cast<int>(std::lround(s.y * 2));
@@ -59,8 +47,7 @@ class FighterLook : public ::testing::Test {
   Library lib_;
   Stage stage_{lib_};
   ClipRef hero_;
-  std::unique_ptr<Window> window_;
-  std::string file_ = (fs::temp_directory_path() / ("zuvo_look_" + std::to_string(::getpid()) + ".png")).string();
+  LookCamera camera_{"look"};
 };
 
 TEST_F(FighterLook, APunchOnItsBlowAndTheHighGuardDifferWhereTheLimbsAre) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,29 @@ TEST(Construction, BuildAnimationsTimeTheirSoundsThePictureAndTheCutIn) {
     EXPECT_EQ(runScene(t, "bg.s_j"),
               (std::vector<std::string>{"42 se_house", "63 built", "109 se_rehome", "110 cut-in j"}));
   }
+}
+
+// The look brings the hammer down on the frames its timeline marks as blows:
+// they must be the frames that sound the hammer, loop after loop.
+TEST(Construction, TheHammerIsMarkedDownOnTheFramesItSounds) {
+  Carpenter t(3, 99, 99, 99);
+  t.open();
+  t.build();
+  t.rg.ticks(10);  // the scene is under way
+  ClipRef hammering = t.scene()->find("tataku");
+  ASSERT_TRUE(hammering);
+  const std::vector<int>& blows = hammering->timeline().blows;
+  t.rg.si.sound.takeLog();
+  int sounded = 0;
+  for (int i = 0; i < 50; ++i) {
+    t.rg.stage.tick();
+    const bool blow = std::find(blows.begin(), blows.end(), hammering.currentFrame()) != blows.end();
+    bool hammer = false;
+    for (const std::string& line : t.rg.si.sound.takeLog()) hammer = hammer || line.find("se_hammer") != std::string::npos;
+    EXPECT_EQ(hammer, blow) << "frame " << hammering.currentFrame();
+    sounded += hammer ? 1 : 0;
+  }
+  EXPECT_GE(sounded, 4) << "the hammer keeps striking";
 }
 
 TEST(Construction, TheHomesTalkIsToldWholeOnceThenFromSt2) {

@@ -584,7 +584,9 @@ Painted paintOpponent(const Paint& at) {
   return {false, true};
 }
 
-Painted paintShopHero(const Paint& at) {
+namespace {
+
+Painted shopHero(const Paint& at, int facing) {
   Moment m = at.moment();
   std::string_view l = m.label;
   Stance s;
@@ -594,13 +596,22 @@ Painted paintShopHero(const Paint& at) {
     s.pose = mix(kWatch, kUpper, pulse(m.frame, 8));
   } else if (l == "tap" || l == "re") {
     s.pose = kCall;
+  } else if (l == "jem1" || l == "jem2" || l == "jem3") {
+    // A box opens: the bigger the pack, the greater the delight.
+    const Pose glad[] = {mix(kWatch, kCall, 0.5), kCall, kVictory};
+    s.pose = mix(kWatch, glad[l[3] - '1'], ease(m.offset / 6.0));
   } else {
     s.pose = bob(kWatch, m.frame, 20);
     s.pose.lean = 0;
   }
-  drawFigure(at, s, heroBuild(characterOf(at)), +1);
+  drawFigure(at, s, heroBuild(characterOf(at)), facing);
   return {false, true};
 }
+
+}  // namespace
+
+Painted paintShopHero(const Paint& at) { return shopHero(at, +1); }
+Painted paintShopHeroFacingLeft(const Paint& at) { return shopHero(at, -1); }
 
 Painted paintChest(const Paint& at) {
   Canvas& c = at.canvas;

@@ -87,5 +87,7 @@ Painted paintChest(const Paint& at);
 // The hero in a shop (the dojo's figure, the food counter's): glad on a
 // purchase, eating at the counter, otherwise standing at ease.
 Painted paintShopHero(const Paint& at);
+// The same for a shop whose goods stand to the hero's left (the gem shop).
+Painted paintShopHeroFacingLeft(const Paint& at);
 
 }  // namespace zuvo::platform::sdl::look

@@ -4,7 +4,14 @@
 #include <utility>
 
 #include "platform/sdl/battle_look.h"
+#include "platform/sdl/carpenter_look.h"
+#include "platform/sdl/cut_in_look.h"
+#include "platform/sdl/excavator_look.h"
 #include "platform/sdl/fighter_look.h"
+#include "platform/sdl/gem_shop_look.h"
+#include "platform/sdl/home_look.h"
+#include "platform/sdl/lab_look.h"
+#include "platform/sdl/mansion_look.h"
 #include "platform/sdl/town_look.h"
 #include "platform/registry.h"
 #include "platform/sdl/renderer.h"
@@ -49,6 +56,13 @@ const Clip* pathFrom(const Clip& from, std::string_view dottedPath) {
   return at;
 }
 
+const Placement* placementOf(const Clip& c, std::string_view name) {
+  for (const Placement& p : c.timeline().children) {
+    if (p.name == name) return &p;
+  }
+  return nullptr;
+}
+
 Rgba Paint::shade(std::uint32_t rgb, double extraAlpha) const { return sdl::shade(rgb, color, alpha * extraAlpha); }
 
 std::optional<double> Paint::read(std::string_view field) const {
@@ -74,6 +88,55 @@ constexpr Entry kPainters[] = {
     {"e_box",       true,  look::paintChest},
     {"ShopByHero_dojo_hito", false, look::paintShopHero},
     {"_hero_food0_543",      false, look::paintShopHero},
+    {"_hero_jem0_815",       false, look::paintShopHeroFacingLeft},
+    {"shop_gem",             false, look::paintGemRoom},
+    {"btn_storeGem_822",     false, look::paintGemBoard},
+    {"btn_storeGem_822_text", false, look::paintPriceTags},
+    {"jemBox1_832",          false, look::paintGemBox},
+    {"jemBox2_835",          false, look::paintGemBox},
+    {"jemBox3_827",          false, look::paintGemBox},
+    {"jemBox1_832_closed",   false, look::paintGemBoxLid},
+    {"jemBox2_835_closed",   false, look::paintGemBoxLid},
+    {"jemBox3_827_closed",   false, look::paintGemBoxLid},
+    {"fu_jem_buy_525",       false, look::paintGemCheer},
+    {"gemMaskMc_838",        false, look::paintPurchaseMask},
+    {"pendingPurchasesMC_502", false, look::paintPendingPack},
+    {"mc_btn_c_418_btn",     false, look::paintCarpenter},
+    {"mc_btn_c_tu_389_btn",  false, look::paintCarpenter},
+    {"c_shop_d_btn1_btn",    false, look::paintUpgradeCarpenter},
+    {"c_shop_l_btn1_btn",    false, look::paintUpgradeCarpenter},
+    {"c_shop_f_btn1_btn",    false, look::paintUpgradeCarpenter},
+    {"carpenter_talking",    false, look::paintCarpenterTalking},
+    {"c_tataku2_482",        false, look::paintCarpenterHammering},
+    {"_hero_carpenter_397",  false, look::paintCarpenterHero},
+    {"carpenter_talk",       false, look::paintCarpenterTalk},
+    {"cMC_wait",             false, look::paintCarpenterNote},
+    {"cMC_f1",               false, look::paintCarpenterPointer},
+    {"cMC_f2",               false, look::paintCarpenterPointer},
+    {"carpenter_at_work",    false, look::paintBuildingSign},
+    {"excavator_btn",        false, look::paintExcavator},
+    {"excavator_rest",       false, look::paintParkedExcavator},
+    {"rubble_pile",          false, look::paintRubble},
+    {"rubble_cleared",       false, look::paintClearedGround},
+    {"robotLabo_258",        false, look::paintRobotLab},
+    {"orderExcavator_986_back", false, look::paintOrderBackdrop},
+    {"labo_p_MC",            true,  look::paintLabMachine},
+    {"labo_btn1",            false, look::paintLabShutter},
+    {"labo_shut",            false, look::paintLabSoldCover},
+    {"_hero_labo0_685",      false, look::paintShopHero},
+    {"room1_901_",           true,  look::paintMansionRoom},
+    {"room2_902_",           true,  look::paintMansionRoom},
+    {"room3_903_",           true,  look::paintMansionRoom},
+    {"room4_904_",           true,  look::paintMansionRoom},
+    {"room5_905_",           true,  look::paintMansionRoom},
+    {"room6_906_",           true,  look::paintMansionRoom},
+    {"hero_set_look",        true,  look::paintChosenCharacter},
+    {"tv_850_off",           false, look::paintTvScreen},
+    {"tv_850_p1",            false, look::paintTvScreen},
+    {"tv_850_p2",            false, look::paintTvScreen},
+    {"dvdMc_894",            false, look::paintDvdShelf},
+    {"dvdMc_894_btn",        true,  look::paintDvdCase},
+    {"ss_caption_",          true,  look::paintCutInBanner},
     {"btn_df_u_151_btn",    false, look::paintGuardButton},
     {"btn_df_d_149_btn",    false, look::paintGuardButton},
     {"btn_df_u_fever_155",  false, look::paintChanceButton},

@@ -39,6 +39,8 @@ struct Paint {
   // A colour after the clip's colour offsets and alpha.
   Rgba shade(std::uint32_t rgb, double extraAlpha = 1) const;
   Moment moment() const { return momentOf(clip); }
+  // The stage's clock in ticks, for twinkles that go on while a clip stands still.
+  double beat() const { return static_cast<double>(clip.stage().ticks() % 100000); }
   // A number field of the state root by name ("timeNum1"), where the root
   // lets itself be read; nullopt otherwise.
   std::optional<double> read(std::string_view field) const;
@@ -48,6 +50,10 @@ struct Paint {
 // a miss is no fault of the game's. Null when there is none.
 const Clip* childNamed(const Clip& parent, std::string_view name);
 const Clip* pathFrom(const Clip& from, std::string_view dottedPath);
+
+// Where a clip's timeline places its child `name` (the first such), or null:
+// the frames a button stands on tell a painter where the clip's stretches turn.
+const Placement* placementOf(const Clip& c, std::string_view name);
 
 // What the renderer still adds over a painted clip.
 struct Painted {

@@ -300,11 +300,14 @@ Painted paintTownsperson(const Paint& at) {
   Stance s = heroStance(Moment{"", 1, 0, 1, {}});
   Paint tall{at.canvas, at.clip, at.x - 2, at.y - 10, at.w + 4, at.h + 8, at.alpha, at.color};
   drawFigure(tall, s, b, -1);
-  const std::string& name = at.clip.timeline().look.caption;
-  const double tagW = 6 + 4.6 * static_cast<double>(name.size());
-  at.canvas.roundBox(at.x + at.w / 2 - tagW / 2, at.y + at.h - 1, tagW, 10, 3, at.shade(0x202830, 0.85));
-  at.canvas.text(name, at.x + at.w / 2, at.y + at.h + 4, 7.5, at.shade(0xF4F0E0));
+  nameTag(at, at.clip.timeline().look.caption, at.x + at.w / 2, at.y + at.h - 1);
   return {false, false};
+}
+
+void nameTag(const Paint& at, const std::string& name, double cx, double top) {
+  const double tagW = 6 + 4.6 * static_cast<double>(name.size());
+  at.canvas.roundBox(cx - tagW / 2, top, tagW, 10, 3, at.shade(0x202830, 0.85));
+  at.canvas.text(name, cx, top + 5, 7.5, at.shade(0xF4F0E0));
 }
 
 }  // namespace zuvo::platform::sdl::look

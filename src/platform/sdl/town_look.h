@@ -4,6 +4,8 @@
 // the helicopter's marker, and the rubble still waiting for the excavators.
 #pragma once
 
+#include <string>
+
 #include "platform/sdl/painters.h"
 
 namespace zuvo::platform::sdl::look {
@@ -21,6 +23,8 @@ Painted paintMapLand(const Paint& at);
 Painted paintMapMarker(const Paint& at);
 Painted paintStageBadge(const Paint& at);
 Painted paintTownsperson(const Paint& at);
+// A person's name on a small dark tag, centred on cx.
+void nameTag(const Paint& at, const std::string& name, double cx, double top);
 Painted paintOpeningHero(const Paint& at);
 Painted paintOpeningBackdrop(const Paint& at);
 
