@@ -9,6 +9,7 @@
 #include "core/checked.h"
 #include "core/clip_classes.h"
 #include "core/clip_script.h"
+#include "core/save_store.h"
 #include "growth/bonus_totals.h"
 #include "growth/items.h"
 #include "skills/command_skills.h"
@@ -118,6 +119,9 @@ void grant(GameRoot& g, const Product& p) {
 // the hero's purchase reaction ends.
 void buy(GameRoot& g, const Product& p) {
   if (owned(g, p)) return;
+  // A product saved as sold is never offered again: what it grants reaches
+  // the device with it, or neither does.
+  SaveStore::OneFlush together(g.saveStore(), g);
   setAt(g.laboProduct, p.number, 1);
   g.savelaboProduct();
   g.coin = toInt(static_cast<double>(g.coin) - p.price);

@@ -8,6 +8,7 @@
 #include "core/checked.h"
 #include "core/clip_script.h"
 #include "core/save_store.h"
+#include "platform/numbers.h"
 #include "stages/map_figures.h"
 #include "town/town_hub.h"
 
@@ -132,14 +133,14 @@ void levelUp(GameRoot& g, int area) {
   setAt(g.mapLv, i, 1);
   g.savemapLv();
   g.order.gotoAndPlay("ok" + std::to_string(area));
-  g.robotLv += 1;
+  g.robotLv = addWrap(g.robotLv, 1);
   g.saverobotLv();
   (g.*kRewards[i])();
 }
 
 void cityCoins(GameRoot& g, int area) {
   g.cicoin = g.coin;
-  g.coin += at(g.citycoin, area - 1, 0);
+  g.coin = addWrap(g.coin, at(g.citycoin, area - 1, 0));
   g.saveCoin();
 }
 

@@ -13,6 +13,7 @@
 #include "core/checked.h"
 #include "core/clip_classes.h"
 #include "core/clip_script.h"
+#include "core/save_store.h"
 
 namespace zuvo {
 
@@ -41,6 +42,8 @@ bool taken(const G& g, int entry) { return at(g.dApp, static_cast<std::size_t>(e
 
 void take(G& g, const Reward& r) {
   if (!taken(g, r.entry)) {
+    // A reward saved as taken never pays again: its gems go to the device with it.
+    SaveStore::OneFlush together(g.saveStore(), g);
     if (g.dApp.size() < 3) g.dApp.resize(3, 0);
     setAt(g.dApp, static_cast<std::size_t>(r.entry), 1);
     g.savedApp();

@@ -141,7 +141,19 @@ void defineBalloon(platform::Library& lib) {
   tl.child("hito", "fuki_hito", dog.open, dog.close, kTalkX + 110, kTalkY + 30);
   const Talk& car = talks()[kCarTalk];
   tl.child("car", "car_serifu_512", car.open, car.close, kTalkX + 8, kTalkY + 30);
+  // A talk left open as the player walks into a place lies under its
+  // interior there: nothing in it answers until the town waits again.
+  tl.child("guard", "fuki_guard", kClosed + 1, kFrames, kTalkX, kTalkY);
   lib.define(tl.build());
+
+  TimelineBuilder guard("fuki_guard");
+  guard.look({Look::Shape::None, 0, kTalkW, kOfferH, ""});
+  guard.frame(1, withGame([](GameRoot& g, Clip& self) {
+    self.stop();
+    const GameRoot* game = &g;  // the root outlives every clip on it
+    self.setCover([game](const Clip&) { return !townWaits(*game); });
+  }));
+  lib.define(guard.build());
 
   // The close button plays the balloon on from its wait frame.
   lib.define(clips::buttonClip(lib, "mc_btn_fuki_close", {Look::Shape::Rect, 0x3c6fb0, 44, 16, "Close"},

@@ -7,6 +7,7 @@
 
 #include "core/checked.h"
 #include "core/clip_script.h"
+#include "core/save_store.h"
 #include "platform/numbers.h"
 #include "town/car_smash_game.h"
 
@@ -79,7 +80,11 @@ void defineRepairButton(platform::Library& lib, const char* className, const cha
   tl.child(button, std::string(className) + "_btn", 1, 1);
   tl.frame(1, [button, buy](Clip& self) {
     self.stop();
-    clips::arm(self.child(button), withGame([buy](GameRoot& g) { (g.*buy)(); }));
+    // Not on the way out: the window goes with the factory before its repair
+    // ends, and the highlight it lit would stay on over the town.
+    clips::arm(self.child(button), withGame([buy](GameRoot& g) {
+      if (factoryWaits(g)) (g.*buy)();
+    }));
   });
   lib.define(tl.build());
 }
@@ -220,6 +225,7 @@ void GameRoot::reCar() {
     noJem();
     return;
   }
+  SaveStore::OneFlush together(saveStore(), *this);
   reCar_true();
   jem -= wjem;
   setJem();
@@ -234,6 +240,9 @@ void GameRoot::reCarFast() {
     noMoney();
     return;
   }
+  // The coin repair is offered once in the game: its flag, the price and the
+  // whole car reach the device together.
+  SaveStore::OneFlush together(saveStore(), *this);
   reCar_true();
   CheckReCarFast = true;
   saveCheckReCarFast();

@@ -100,7 +100,7 @@ void defineStartButton(platform::Library& lib) {
     clips::arm(self.child("btn"), platform::PointerEvent::Press, [](Clip& btn) {
       GameRoot* g = clips::gameOf(btn);
       Clip* start = btn.parent();
-      if (!g || !start || !start->parent()) return;
+      if (!g || !start || !start->parent() || !factoryWaits(*g)) return;
       ClipRef smash = start->parent()->ref();
       g->btnFactOff();
       g->se_carst();

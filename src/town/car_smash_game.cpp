@@ -50,6 +50,8 @@ std::int32_t pickUpAmount(double amount) {
   return std::isfinite(amount) && std::abs(amount) < 1e9 ? static_cast<std::int32_t>(amount) : 0;
 }
 
+bool factoryWaits(const GameRoot& g) { return g.stage_t && !g.stage_t->playing(); }
+
 // ---- The bar ------------------------------------------------------------------------------------
 
 void GameRoot::car() {

@@ -15,6 +15,9 @@ void setCarSegment(GameRoot& g, int k, double fraction);
 double carHpLeft(const GameRoot& g);
 // A pick-up's amount as it reads it: nothing for a number that is none.
 std::int32_t pickUpAmount(double amount);
+// The town rests on the factory's stop frame: its screen's buttons answer
+// only then, not while the player walks in or out.
+bool factoryWaits(const GameRoot& g);
 
 void defineCarSmashClips(platform::Library& lib);
 void defineCarRepairClips(platform::Library& lib);

@@ -99,6 +99,32 @@ TEST(LaboProducts, AProductAlreadyOwnedIsNotSoldAgain) {
   EXPECT_EQ(l.g().nowItem, 100);
 }
 
+// A product stored as sold is never offered again, so what it grants goes
+// to the device in the same flush: a run cut off between two saves would
+// otherwise keep the sale and lose the item.
+TEST(LaboProducts, ASaleAndWhatItGrantsReachTheDeviceInOneFlush) {
+  const struct {
+    void (GameRoot::*buy)();
+    int product;
+    const char* key;
+    StoreValue granted;
+  } cases[] = {
+      {&GameRoot::buy_laboProduct_1, 1, "s_itemArr", StoreValue(IntList{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
+      {&GameRoot::buy_laboProduct_2, 2, "s_itemDvd", StoreValue(true)},
+      {&GameRoot::buy_laboProduct_4, 4, "s_BtnBt", StoreValue(IntList{0, 2, 0})},
+      {&GameRoot::buy_laboProduct_5, 5, "s_itemArr", StoreValue(IntList{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
+  };
+  for (const auto& c : cases) {
+    Lab l(2, 5000);
+    const int flushes = l.store().flushes();
+    (l.g().*c.buy)();
+    EXPECT_EQ(l.store().flushes(), flushes + 1) << c.product;
+    EXPECT_EQ(std::get<IntList>(l.disk("s_laboProduct"))[c.product], 1) << c.product;
+    EXPECT_EQ(l.disk(c.key), c.granted) << c.product;
+    EXPECT_LT(l.diskNumber("s_coin"), 5000) << c.product;
+  }
+}
+
 TEST(LaboPanel, EachProductsFrameAndText) {
   const char* const texts[] = {"+3", "", "+3", "", "+15%", "+8%", "+2%", "", "+5%", "+8%",
                                "+4%", "", "+10", "+10", "+10", "+10", "+10", "+10", "+10", "+10"};

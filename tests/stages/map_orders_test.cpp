@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "world/world.h"
@@ -112,6 +114,21 @@ TEST_F(MapOrders, TwelveAreasCostTheirSumsAndLeadToLevelTwelve) {
   g.mapLvUp5();
   EXPECT_EQ(g.robotLv, 12);
   EXPECT_EQ(g.coin, 14000);
+}
+
+// Counts at the top of their range, as a damaged save may hold them, wrap
+// as every int sum does rather than overflow.
+TEST_F(MapOrders, AnOrderOnCountsAtTheTopOfTheirRangeWraps) {
+  constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+  stock(20, 12, 4);
+  g.coin = kTop;
+  g.robotLv = kTop;
+  g.mapLvUp1();
+  EXPECT_EQ(g.coin, std::numeric_limits<std::int32_t>::min() + 299);
+  EXPECT_EQ(g.cicoin, kTop);
+  EXPECT_EQ(g.robotLv, std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(disk("s_coin"), g.coin);
+  EXPECT_EQ(disk("s_robotLv"), g.robotLv);
 }
 
 TEST_F(MapOrders, AreaTwelvesBlockClearsTheMapAndHandsToTheCutIn) {

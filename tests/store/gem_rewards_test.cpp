@@ -79,6 +79,20 @@ TEST(GemRewardRoutines, EachPaysOnceAndOpensItsLinkEveryTime) {
   }
 }
 
+// A reward stored as taken never pays again, so its gems go to the device in
+// the same flush: a run cut off between two saves would keep the flag alone.
+TEST(GemRewardRoutines, TheFlagAndTheGemsReachTheDeviceInOneFlush) {
+  for (void (GameRoot::*reward)() : {&GameRoot::app0, &GameRoot::app0_2, &GameRoot::app1, &GameRoot::app2}) {
+    World rg(Start::Town);
+    const int flushes = rg.store().flushes();
+    (rg.g().*reward)();
+    EXPECT_EQ(rg.store().flushes(), flushes + 1);
+    EXPECT_EQ(rg.disk("s_jem"), StoreValue(rg.g().jem));
+    EXPECT_EQ(rg.disk("s_dApp"), StoreValue(rg.g().dApp));
+    rg.si.links.take();
+  }
+}
+
 // The reward is saved before the page opens, so a refused link still pays.
 TEST(GemRewardRoutines, ARefusedLinkStillPays) {
   World rg(Start::Town);

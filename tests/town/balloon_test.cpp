@@ -143,5 +143,45 @@ TEST_F(Balloon, TheCarLineAnswersTheHintWhileTheCarIsWrecked) {
   }
 }
 
+// A talk left open as the player walks into a place lies under the
+// interior there: its close, its mixer and its reward buttons answer only
+// once the town waits again.
+TEST_F(Balloon, AnOpenTalkAnswersOnlyWhileTheTownWaits) {
+  const struct {
+    const char* person;
+    const char* button;
+  } cases[] = {
+      {"h1", "close.btn"}, {"h3", "mix.btn1"}, {"h1", "offer.btn5"}, {"h6", "offer.btn1"}, {"h2", "offer.btn"},
+  };
+  g.f_shopL = 2;
+  g.setShop();
+  for (const auto& c : cases) {
+    g.mt1 = 10;
+    g.jem = 0;
+    g.dApp = {0, 0, 0};
+    ASSERT_TRUE(tapPerson(c.person)) << c.person;
+    const int wait = settle();
+    ASSERT_TRUE(rg.tap(g.stage_t.find("bg.s_f.btn_s1.btn"))) << c.person;
+    for (int i = 0; i < 40 && g.stage_t->playing(); ++i) rg.ticks(1);
+    ASSERT_EQ(g.stage_t.currentFrame(), 21) << c.person;  // in the food shop, waiting
+    EXPECT_FALSE(rg.tap(fuki().find(c.button))) << c.button;
+    rg.ticks(5);
+    EXPECT_EQ(fuki().currentFrame(), wait) << c.button;
+    EXPECT_EQ(g.mt1, 10) << c.button;
+    EXPECT_EQ(g.jem, 0) << c.button;
+    EXPECT_EQ(g.dApp, (std::vector<std::int32_t>{0, 0, 0})) << c.button;
+    EXPECT_TRUE(rg.si.links.take().empty()) << c.button;
+
+    ASSERT_TRUE(rg.tap(g.stage_t.find("out.btn"))) << c.person;
+    for (int i = 0; i < 40 && g.stage_t->playing(); ++i) rg.ticks(1);
+    ASSERT_EQ(g.stage_t.currentFrame(), 5) << c.person;  // "st2"
+    EXPECT_TRUE(rg.tap(fuki().find(c.button))) << c.button;
+    if (!fuki().playing()) ASSERT_TRUE(close()) << c.button;  // the mixer leaves its talk open
+    EXPECT_EQ(settle(), 1) << c.button;
+    rg.ticks(20);
+    rg.si.links.take();
+  }
+}
+
 }  // namespace
 }  // namespace zuvo

@@ -98,6 +98,56 @@ TEST(CarRepair, TheOfferStandsAgainOnTheNextVisitAndNeverWithoutTheGemShop) {
   }
 }
 
+// On the way out the window still shows, but it takes no payment: a repair
+// paid then would light the coin count over the town, its window gone
+// before it turned the light off. Nor does a smash start then.
+TEST(CarRepair, TheWindowAndTheStartAnswerOnlyWhileTheFactoryWaits) {
+  Factory ready(factorySeed(2, 2));
+  ASSERT_EQ(ready.label("hero.car"), "stay_1");
+  ASSERT_TRUE(ready.rg.tap(ready.find("btn_fct.out.btn")));
+  ready.rg.ticks(1);
+  ready.rg.stage.press(*ready.find("hero.car.btn_p_1.btn").get());
+  EXPECT_EQ(ready.rg.sounds("se_carstart"), 0);
+  EXPECT_EQ(ready.label("hero.car"), "stay_1");
+
+  Factory f(factorySeed(2, 2, 30));
+  f.smashCar(0);
+  f.rg.ticks(60);
+  ASSERT_EQ(window(f), "end2");
+  ASSERT_TRUE(f.rg.tap(f.find("btn_fct.out.btn")));
+  f.rg.ticks(1);
+  f.rg.tap(f.find("hero.car.recar.reCar2.btn2"));
+  EXPECT_EQ(f.g.coin, 30);
+  EXPECT_EQ(f.g.carLv, 0);
+  for (int i = 0; i < 80 && f.g.stage_t->playing(); ++i) f.rg.stage.tick();
+  ASSERT_EQ(f.g.stage_t.currentFrame(), 5);  // back in the town
+  EXPECT_EQ(f.g.stw.find("st.waku").currentLabel(), "");
+}
+
+// The coin repair is offered once in the game and the gem repair once a
+// cycle: each paid repair reaches the device in one flush, so a run cut off
+// mid-way never keeps the spent offer with the car still wrecked.
+TEST(CarRepair, APaidRepairReachesTheDeviceInOneFlush) {
+  const struct {
+    const char* button;
+    bool coinRepairUsed;  // then the gem offer shows
+    std::int32_t coin, jem;
+  } cases[] = {{"hero.car.recar.reCar2.btn2", false, 0, 15}, {"hero.car.recar.reCar.btn", true, 30, 0}};
+  for (const auto& c : cases) {
+    Factory f(factorySeed(2, 2, 30, 15));
+    f.g.CheckReCarFast = c.coinRepairUsed;
+    f.smashCar(0);
+    f.rg.ticks(60);
+    const int flushes = f.rg.store().flushes();
+    ASSERT_TRUE(f.rg.tap(f.find(c.button))) << c.button;
+    EXPECT_EQ(f.rg.store().flushes(), flushes + 1) << c.button;
+    EXPECT_EQ(f.rg.disk("s_carLv"), StoreValue(std::int32_t{8})) << c.button;
+    EXPECT_EQ(f.rg.disk("s_CheckReCar"), StoreValue(true)) << c.button;
+    EXPECT_EQ(f.rg.disk("s_coin"), StoreValue(c.coin)) << c.button;
+    EXPECT_EQ(f.rg.disk("s_jem"), StoreValue(c.jem)) << c.button;
+  }
+}
+
 // A stored level the car has not is a wreck the window can repair.
 TEST(CarRepair, ACarLevelOutOfRangeShowsAndRepairsAsAWreck) {
   for (std::int32_t level : {9, -4}) {
