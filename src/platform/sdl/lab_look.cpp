@@ -1,5 +1,7 @@
 #include "platform/sdl/lab_look.h"
 
+#include "platform/sdl/battle_look.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -85,6 +87,17 @@ Painted paintLabSoldCover(const Paint& at) {
   c.roundBox(x + w / 2 - 26, y + h / 2 - 10, 52, 20, 3, at.shade(0x58606A));
   c.text(at.clip.timeline().look.caption, x + w / 2, y + h / 2, 12, at.shade(0xF05050));
   return {false, true};
+}
+
+Painted paintLabPrice(const Paint& at) {
+  Canvas& c = at.canvas;
+  c.roundBox(at.x, at.y, at.w, at.h, 3, at.shade(at.clip.timeline().look.color));
+  for (const auto& [name, field] : at.clip.texts()) {
+    if (name != "price" || field.text.empty()) continue;
+    coin(c, at, at.x + at.w / 2 - 36, at.y + at.h / 2, at.h / 2 - 3);
+    c.text(field.text + " coins", at.x + at.w / 2 + 8, at.y + at.h / 2, 11, at.shade(field.color));
+  }
+  return {false, false};
 }
 
 }  // namespace zuvo::platform::sdl::look

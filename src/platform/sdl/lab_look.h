@@ -10,5 +10,7 @@ namespace zuvo::platform::sdl::look {
 Painted paintLabMachine(const Paint& at);
 Painted paintLabShutter(const Paint& at);
 Painted paintLabSoldCover(const Paint& at);
+// A machine's price plate: a coin beside the price, which alone read as any number.
+Painted paintLabPrice(const Paint& at);
 
 }  // namespace zuvo::platform::sdl::look

@@ -123,6 +123,7 @@ constexpr Entry kPainters[] = {
     {"labo_p_MC",            true,  look::paintLabMachine},
     {"labo_btn1",            false, look::paintLabShutter},
     {"labo_shut",            false, look::paintLabSoldCover},
+    {"labo_lp",              false, look::paintLabPrice},
     {"_hero_labo0_685",      false, look::paintShopHero},
     {"room1_901_",           true,  look::paintMansionRoom},
     {"room2_902_",           true,  look::paintMansionRoom},
