@@ -40,7 +40,7 @@ const std::vector<Talk>& talks() {
   static const std::vector<Talk> rows = {
       {"h1", 2, 5, 8, &GameRoot::se_p, "Like the game? Rate it!", "review_944"},
       {"h2", 12, 15, 18, &GameRoot::se_p, "The factory fixes cars.", "mc_movie_942"},
-      {"h3", 24, 27, 35, &GameRoot::se_k, "Mix five into one of the next."},
+      {"h3", 24, 27, 35, &GameRoot::se_k, "Five of a material make one of the next."},
       {"h4", 38, 41, 44, &GameRoot::se_p, "Look what the dog found!"},
       {"h5", 49, 0, 54, nullptr, "Your gems, counted anew."},
       {"h6", 59, 62, 65, &GameRoot::se_p, "My grandson makes games too.", "link_game_939"},

@@ -52,8 +52,8 @@ void mix(GameRoot& g, std::int32_t& from, std::int32_t& to, const char* label, v
 }  // namespace
 
 void defineMixerClips(platform::Library& lib) {
-  clips::definePicture(lib, "mix_btn1", {Look::Shape::Rect, 0x3c6fb0, 70, 20, "5 x 1 > 2"});
-  clips::definePicture(lib, "mix_btn2", {Look::Shape::Rect, 0x3c6fb0, 70, 20, "5 x 2 > 3"});
+  clips::definePicture(lib, "mix_btn1", {Look::Shape::Rect, 0x3c6fb0, 70, 20, "Mix 1 → 2"});
+  clips::definePicture(lib, "mix_btn2", {Look::Shape::Rect, 0x3c6fb0, 70, 20, "Mix 2 → 3"});
   clips::definePicture(lib, "mix_pot", {Look::Shape::Circle, 0x9a9ab0, 22, 22, "Mix"});
 
   TimelineBuilder tl("mtChangeMt_515");
