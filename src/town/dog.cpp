@@ -85,7 +85,7 @@ void defineDog(platform::Library& lib) {
   tl.child("btn", "btn_dog_326", kAwake, kAwakeEnd);
   tl.child("roll", "dog_roll", kGet, kBackToSleep, 4, -2);
   tl.child("body", "dog_asleep", kSleep, kSleepEnd);
-  tl.child("dream", "dogDream_951", kSleep, kSleepEnd, 26, -20);
+  tl.child("dream", "dogDream_951", kSleep, kSleepEnd, -4, -20);  // over the dog, clear of the mechanic
   lib.define(tl.build());
 }
 

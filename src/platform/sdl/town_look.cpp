@@ -34,6 +34,30 @@ void tree(Canvas& c, const Paint& at, double x, double y, double r) {
   c.disc(x - r * 0.3, y - r * 0.5, r * 0.5, at.shade(0x48A048));
 }
 
+// A small dog standing with its body centred on (dx, dy), facing left; an
+// awake one wags, a sleeping one lies with its eyes shut.
+void drawDog(const Paint& at, double dx, double dy, bool awake) {
+  Canvas& c = at.canvas;
+  Rgba fur = at.shade(0xC08040), dark = at.shade(0x6A4020), ink = at.shade(0x141018);
+  if (!awake) {
+    c.oval(dx, dy + 4, 11, 4.5, fur);
+    c.stroke({dx + 10, dy + 5}, {dx + 15, dy + 7}, 2, fur);
+    c.disc(dx - 10, dy + 1, 5, fur);
+    c.oval(dx - 12, dy - 1, 2, 4, dark);
+    c.stroke({dx - 13, dy + 1}, {dx - 10, dy + 1}, 1, ink);
+    return;
+  }
+  const double wag = std::sin(at.clip.stage().ticks() * 0.6) * 3;
+  c.stroke({dx + 8, dy - 2}, {dx + 13, dy - 8 + wag}, 2, fur);
+  c.oval(dx, dy, 9, 5.5, fur);
+  c.stroke({dx - 5, dy + 3}, {dx - 5, dy + 8}, 2, fur);
+  c.stroke({dx + 5, dy + 3}, {dx + 5, dy + 8}, 2, fur);
+  c.disc(dx - 9, dy - 6, 5.5, fur);
+  c.oval(dx - 12, dy - 8, 2, 4, dark);
+  c.disc(dx - 11, dy - 7, 1, ink);
+  c.disc(dx - 14, dy - 5, 1.2, ink);
+}
+
 }  // namespace
 
 Painted paintTownGround(const Paint& at) {
@@ -214,19 +238,7 @@ Painted paintReviewSign(const Paint& at) {
   c.box(x + w / 2 - 1.5, y + h, 3, 8, at.shade(0x6A4020));
   c.roundBox(x, y, w, h, 3, at.shade(0x4A3018));
   c.roundBox(x + 1, y + 1, w - 2, h - 2, 2, lookColour(at));
-  if (momentOf(at.clip).label == "dog") {
-    double dx = x + w + 14, dy = y + h + 2;
-    double wag = std::sin(at.clip.stage().ticks() * 0.6) * 3;
-    Rgba fur = at.shade(0xC08040), dark = at.shade(0x6A4020);
-    c.stroke({dx + 8, dy - 2}, {dx + 13, dy - 8 + wag}, 2, fur);
-    c.oval(dx, dy, 9, 5.5, fur);
-    c.stroke({dx - 5, dy + 3}, {dx - 5, dy + 8}, 2, fur);
-    c.stroke({dx + 5, dy + 3}, {dx + 5, dy + 8}, 2, fur);
-    c.disc(dx - 9, dy - 6, 5.5, fur);
-    c.oval(dx - 12, dy - 8, 2, 4, dark);
-    c.disc(dx - 11, dy - 7, 1, at.shade(0x141018));
-    c.disc(dx - 14, dy - 5, 1.2, at.shade(0x141018));
-  }
+  if (momentOf(at.clip).label == "dog") drawDog(at, x + w + 14, y + h + 2, true);
   return {true, true};
 }
 
@@ -415,6 +427,26 @@ Painted paintOpeningBackdrop(const Paint& at) {
     Moment foeMove{fighting && beat == 2 ? "atk1" : "stay2", f, fighting ? phase : 0, 30, {15}};
     drawFigure(foe, opponentStance(foeMove), opponentBuild(1, false), -1);
   }
+  return {false, false};
+}
+
+}  // namespace zuvo::platform::sdl::look
+
+namespace zuvo::platform::sdl::look {
+
+Painted paintTownDog(const Paint& at) {
+  // The town's dog: lying asleep, standing awake (its button), or rolling off
+  // with its find.
+  const std::string_view cls = at.clip.className();
+  const double cx = at.x + at.w / 2, cy = at.y + at.h / 2;
+  if (cls == "dog_roll") {
+    const double turn = at.clip.stage().ticks() * 0.5;
+    Canvas& c = at.canvas;
+    c.disc(cx, cy, at.w / 2 - 2, at.shade(0xC08040));
+    c.disc(cx + std::cos(turn) * 6, cy + std::sin(turn) * 6, 3, at.shade(0x6A4020));
+    return {false, false};
+  }
+  drawDog(at, cx + 2, cy - 2, cls != "dog_asleep");
   return {false, false};
 }
 
