@@ -119,7 +119,7 @@ constexpr StoryLine kStory[] = {
     {997, 1031, "Tap Punch and Kick to chain a combo."},
     {1032, 1069, "Tap the command you learned at the dojo to fire its skill."},
     {1070, 1085, "Guard High or Low as the blow comes: just in time, you counter."},
-    {1086, 1099, "Hold Punch or Kick to charge, then slide onto a special."},
+    {1086, 1099, "Hold Punch or Kick to charge, then slide onto a super move."},
     {1100, 1147, "Make your opponent dizzy for a fever rush and a final blow."},
     {1148, 1192, "Win coins, rebuild the town, grow stronger."},
     {1193, kOpeningFrames, "Off to town with your coins!"},
