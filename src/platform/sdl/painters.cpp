@@ -207,6 +207,8 @@ constexpr Entry kPainters[] = {
     {"btn_dog_326_btn", false, look::paintTownDog},
     {"dog_asleep", false, look::paintTownDog},
     {"dog_roll", false, look::paintTownDog},
+    {"seFigureMC_hito", false, look::paintVolumeListener},
+    {"bgmFigureMC_hito", false, look::paintVolumeListener},
     {"op_c", false, look::paintOpeningCoins},
     {"mc_btn_h1_karate_342_btn", false, look::paintTownsperson},
     {"mc_btn_h2_324_btn", false, look::paintTownsperson},

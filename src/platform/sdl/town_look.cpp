@@ -451,3 +451,35 @@ Painted paintTownDog(const Paint& at) {
 }
 
 }  // namespace zuvo::platform::sdl::look
+
+namespace zuvo::platform::sdl::look {
+
+Painted paintVolumeListener(const Paint& at) {
+  // The volume figures' listener: notes over the head, one a step (none and
+  // a cross when off); the effect listener faces its sandbag.
+  Canvas& c = at.canvas;
+  const int frame = std::clamp(at.clip.currentFrame(), 1, 4);
+  const bool effects = at.clip.className().substr(0, 2) == "se";
+  Build b;
+  b.top = effects ? 0xC05040 : 0x4070C0;
+  b.hair = 0x302018;
+  b.bottom = 0x384050;
+  b.gloves = effects ? 0xD03030 : b.skin;
+  Paint tall{c, at.clip, at.x - 2, at.y - 4, at.w + 4, at.h + 4, at.alpha, at.color};
+  drawFigure(tall, heroStance(Moment{"", 1, 0, 1, {}}), b, effects ? +1 : -1);
+  // Beside the head, on the side away from the sandbag.
+  const double side = effects ? -1 : +1, top = at.y + 4;
+  const double cx = effects ? at.x - 4 : at.x + at.w + 4;
+  if (frame == 1) {
+    c.stroke({cx - 3, top - 3}, {cx + 3, top + 3}, 1.5, at.shade(0xE05050));
+    c.stroke({cx - 3, top + 3}, {cx + 3, top - 3}, 1.5, at.shade(0xE05050));
+  }
+  for (int n = 0; n < frame - 1; ++n) {
+    const double nx = cx + side * n * 6, ny = top - (n % 2) * 4;
+    c.oval(nx, ny + 2, 2.2, 1.6, at.shade(0xF4F0E0));
+    c.stroke({nx + 2, ny + 2}, {nx + 2, ny - 5}, 1, at.shade(0xF4F0E0));
+  }
+  return {false, true};
+}
+
+}  // namespace zuvo::platform::sdl::look

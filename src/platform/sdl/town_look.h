@@ -34,6 +34,7 @@ void nameTag(const Paint& at, const std::string& name, double cx, double top);
 Painted paintOpeningHero(const Paint& at);
 Painted paintOpeningBackdrop(const Paint& at);
 Painted paintTownDog(const Paint& at);
+Painted paintVolumeListener(const Paint& at);
 // The opening's last word: the coins the hero takes to town, a coin beside the count.
 Painted paintOpeningCoins(const Paint& at);
 
