@@ -84,12 +84,16 @@ Painted paintChanceButton(const Paint& at) {
 }
 
 Painted paintMenuFace(const Paint& at) {
-  // Lit while it offers its way out ("on"), dim otherwise.
-  bool on = momentOf(at.clip).label == "on";
+  // Lit while it offers its way out ("on") or the scouter of its level
+  // ("sc1".."sc4", the level under the caption), dim otherwise.
+  std::string_view label = momentOf(at.clip).label;
+  const bool scouter = label.size() == 3 && label.substr(0, 2) == "sc";
+  const bool on = label == "on" || scouter;
   Rgba face = on ? at.shade(0x3A6A9A) : at.shade(0x3A4048);
   Canvas& c = at.canvas;
   c.roundBox(at.x, at.y, at.w, at.h, 6, lighten(face, -0.5));
   c.roundBox(at.x + 1, at.y + 1, at.w - 2, at.h - 2, 5, face);
+  if (scouter) c.text("Lv " + std::string(1, label[2]), at.x + at.w / 2, at.y + at.h - 6, 7, at.shade(0xD8E8F8));
   return {true, true};
 }
 
@@ -236,7 +240,14 @@ Painted paintStamina(const Paint& at) {
   return {false, false};
 }
 
+// The root's own panel holds a bar and a face the game sizes but never places:
+// drawn, they stood as a stray stub in the screen's corner beside the status window's.
+namespace {
+bool inRootPanel(const Clip& c) { return c.parent() && c.parent()->className() == "root_st"; }
+}  // namespace
+
 Painted paintHpBar(const Paint& at) {
+  if (inRootPanel(at.clip)) return {false, false};
   const Look& look = at.clip.timeline().look;
   double full = look.width, now = std::clamp(at.clip.width, 0.0, full);
   double share = full > 0 ? now / full : 0;
@@ -321,6 +332,7 @@ Painted paintStatusIcon(const Paint& at) {
 
 Painted paintHeroFace(const Paint& at) {
   // The hero's face in the status panel; it winces on "dmg".
+  if (inRootPanel(at.clip)) return {false, false};
   Canvas& c = at.canvas;
   bool hurt = momentOf(at.clip).label == "dmg";
   double cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = at.w / 2;
@@ -353,6 +365,79 @@ Painted paintProgressBar(const Paint& at) {
     c.text("Beaten", at.x + 20, at.y - 4.5, 7, at.shade(0xFFFFFF));
     c.text("Record", at.x + 80, at.y - 4.5, 7, at.shade(0xFFFFFF));
   }
+  return {false, false};
+}
+
+Painted paintProgressHero(const Paint& at) {
+  // The hero's place on the run: a small head, bobbing while the run goes on.
+  Canvas& c = at.canvas;
+  Moment m = momentOf(at.clip);
+  double bob = m.label == "run" ? std::abs(std::sin(m.offset * 0.8)) * 1.5 : 0;
+  double cx = at.x + at.w / 2, cy = at.y + at.h / 2 - bob, r = 5;
+  c.disc(cx, cy, r + 1, at.shade(0x141018));
+  c.disc(cx, cy, r, at.shade(0xF0C090));
+  c.pie(cx, cy, r, 180, 360, at.shade(0x302018));
+  return {false, false};
+}
+
+Painted paintProgressIcon(const Paint& at) {
+  // The stops on the run: a treasure box (opened once taken) and the boss's
+  // horned head (greyed and crossed once beaten), never the bare label.
+  Canvas& c = at.canvas;
+  bool done = momentOf(at.clip).label == "st2";
+  double cx = at.x + at.w / 2, cy = at.y + at.h / 2;
+  if (at.clip.className() == "nabi_icon_boss") {
+    const Rgba horn = at.shade(done ? 0x909090 : 0xF0E8D0);
+    c.polygon({{cx - 5, cy - 2}, {cx - 7, cy - 9}, {cx - 2, cy - 4}}, horn);
+    c.polygon({{cx + 5, cy - 2}, {cx + 7, cy - 9}, {cx + 2, cy - 4}}, horn);
+    c.disc(cx, cy, 6.5, at.shade(0x141018));
+    c.disc(cx, cy, 5.5, at.shade(done ? 0x707070 : 0xB02828));
+    c.disc(cx - 2, cy - 1, 1.2, at.shade(0xFFE060));
+    c.disc(cx + 2, cy - 1, 1.2, at.shade(0xFFE060));
+    if (done) {
+      c.stroke({cx - 6, cy - 6}, {cx + 6, cy + 6}, 1.6, at.shade(0xF0F0F0));
+      c.stroke({cx + 6, cy - 6}, {cx - 6, cy + 6}, 1.6, at.shade(0xF0F0F0));
+    }
+    return {false, false};
+  }
+  c.roundBox(cx - 6, cy - 2, 12, 7, 1, at.shade(0x141018));
+  c.roundBox(cx - 5, cy - 1, 10, 5, 1, at.shade(done ? 0x806040 : 0xB07030));
+  if (done) {
+    c.polygon({{cx - 6, cy - 2}, {cx + 6, cy - 2}, {cx + 4, cy - 8}, {cx - 4, cy - 8}}, at.shade(0x604020));
+    c.disc(cx, cy - 2, 1.6, at.shade(0xFFD040));
+  } else {
+    c.roundBox(cx - 6, cy - 6, 12, 5, 2, at.shade(0x141018));
+    c.roundBox(cx - 5, cy - 5, 10, 3, 1, at.shade(0xC08038));
+    c.box(cx - 1, cy - 3, 2, 3, at.shade(0xFFD040));
+  }
+  return {false, false};
+}
+
+Painted paintCommandStroke(const Paint& at) {
+  // One press of a command, in the colours of the punch and kick buttons; the
+  // command's last press, its finish, is the larger one ringed in gold.
+  Canvas& c = at.canvas;
+  std::string_view label = momentOf(at.clip).label;
+  c.box(at.x, at.y, at.w, at.h, at.shade(at.clip.timeline().look.color));
+  if (label.empty()) return {false, false};
+  const bool punch = label[0] == 'p', finish = label.size() > 1;
+  const double cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = finish ? at.w / 2 - 1 : at.w / 2 - 3;
+  if (finish) c.star(cx, cy, r + 2.5, r, 10, 0, at.shade(0xF0C030));
+  c.disc(cx, cy, r, at.shade(0x101018));
+  c.disc(cx, cy, r - 1, at.shade(punch ? 0xE04838 : 0x3C78E0));
+  c.text(punch ? "P" : "K", cx, cy, finish ? 11 : 9, at.shade(0xFFFFFF));
+  return {false, false};
+}
+
+Painted paintSkillTier(const Paint& at) {
+  // The best learned level of a command family; none learned leaves it dim.
+  Canvas& c = at.canvas;
+  std::string_view label = momentOf(at.clip).label;
+  const double cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = at.w / 2;
+  const bool learned = label.size() == 2 && label[0] == 't';
+  c.disc(cx, cy, r, at.shade(learned ? 0xC8A040 : 0xB8A888));
+  if (learned) c.text("Lv " + std::string(1, label[1]), cx, cy, 8, at.shade(0x3A2008));
+  else c.text("-", cx, cy, 10, at.shade(0x6A5A40));
   return {false, false};
 }
 

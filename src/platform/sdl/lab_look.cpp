@@ -89,13 +89,24 @@ Painted paintLabSoldCover(const Paint& at) {
   return {false, true};
 }
 
-Painted paintLabPrice(const Paint& at) {
+Painted paintPricePlate(const Paint& at) {
+  // A coin, or a gem in the super move room, at the left; the amount with its unit centred in the rest,
+  // so the dojo's narrower plates hold it too.
   Canvas& c = at.canvas;
   c.roundBox(at.x, at.y, at.w, at.h, 3, at.shade(at.clip.timeline().look.color));
+  const bool gems = at.clip.className() == "sp_d_makimono_mg";
   for (const auto& [name, field] : at.clip.texts()) {
     if (name != "price" || field.text.empty()) continue;
-    coin(c, at, at.x + at.w / 2 - 36, at.y + at.h / 2, at.h / 2 - 3);
-    c.text(field.text + " coins", at.x + at.w / 2 + 8, at.y + at.h / 2, 11, at.shade(field.color));
+    const double r = at.h / 2 - 3, cx = at.x + 3 + r, cy = at.y + at.h / 2, textLeft = at.x + 4 + 2 * r;
+    if (gems) {
+      c.polygon({{cx, cy - r}, {cx + r * 0.8, cy}, {cx, cy + r}, {cx - r * 0.8, cy}}, at.shade(0x1A3A60));
+      c.polygon({{cx, cy - r + 1.2}, {cx + r * 0.8 - 1, cy}, {cx, cy + r - 1.2}, {cx - r * 0.8 + 1, cy}},
+                at.shade(0x40B0F0));
+    } else {
+      coin(c, at, cx, cy, r);
+    }
+    const double size = at.w >= 90 ? 11 : at.w >= 64 ? 9 : 8;
+    c.text(field.text + (gems ? " gems" : " coins"), (textLeft + at.x + at.w) / 2, cy, size, at.shade(field.color));
   }
   return {false, false};
 }

@@ -10,7 +10,8 @@ namespace zuvo::platform::sdl::look {
 Painted paintLabMachine(const Paint& at);
 Painted paintLabShutter(const Paint& at);
 Painted paintLabSoldCover(const Paint& at);
-// A machine's price plate: a coin beside the price, which alone read as any number.
-Painted paintLabPrice(const Paint& at);
+// A price plate (the laboratory's machines, the dojo's scrolls, the super move room's):
+// a coin or a gem beside the price, which alone read as any number.
+Painted paintPricePlate(const Paint& at);
 
 }  // namespace zuvo::platform::sdl::look
