@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 namespace zuvo::platform::sdl::look {
@@ -90,8 +91,7 @@ Painted paintLabSoldCover(const Paint& at) {
 }
 
 Painted paintPricePlate(const Paint& at) {
-  // A coin, or a gem in the super move room, at the left; the amount with its unit centred in the rest,
-  // so the dojo's narrower plates hold it too.
+  // A coin, or a gem in the super move room, at the left; the amount with its unit centred in the rest.
   Canvas& c = at.canvas;
   c.roundBox(at.x, at.y, at.w, at.h, 3, at.shade(at.clip.timeline().look.color));
   const bool gems = at.clip.className() == "sp_d_makimono_mg";
@@ -105,8 +105,10 @@ Painted paintPricePlate(const Paint& at) {
     } else {
       coin(c, at, cx, cy, r);
     }
-    const double size = at.w >= 90 ? 11 : at.w >= 64 ? 9 : 8;
-    c.text(field.text + (gems ? " gems" : " coins"), (textLeft + at.x + at.w) / 2, cy, size, at.shade(field.color));
+    // A plate too narrow for the word keeps the amount beside its coin or gem alone.
+    const double size = at.w >= 90 ? 11 : 9;
+    const std::string unit = at.w < 64 ? "" : gems ? " gems" : " coins";
+    c.text(field.text + unit, (textLeft + at.x + at.w) / 2, cy, size, at.shade(field.color));
   }
   return {false, false};
 }
