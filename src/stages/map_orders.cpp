@@ -46,13 +46,15 @@ double lineY(int lines, int i) { return (panelH(lines) - kLineH * lines) / 2 + k
 
 void definePanel(platform::Library& lib, const std::string& cls, bool withCoins) {
   struct Legend {
-    const char* text;
+    std::string text;
     std::uint32_t colour;
   };
   std::vector<Legend> legends;
   if (withCoins) legends = {{"Your coins", 0x806020}, {"Price", 0x806020}};
-  for (int m = 0; m < 3; ++m) legends.push_back({"You have", kMaterialColours[m]});
-  for (int m = 0; m < 3; ++m) legends.push_back({"It needs", kMaterialColours[m]});
+  // Each legend names its material, as the carpenters' panels do: the colour alone told them apart.
+  const auto material = [](int m) { return "Material " + std::to_string(m + 1); };
+  for (int m = 0; m < 3; ++m) legends.push_back({"Have " + material(m), kMaterialColours[m]});
+  for (int m = 0; m < 3; ++m) legends.push_back({"Need " + material(m), kMaterialColours[m]});
   const int lines = static_cast<int>(legends.size());
 
   TimelineBuilder panel(cls);

@@ -81,8 +81,9 @@ void defineProgressBar(platform::Library& lib) {
   navi.child("nabi_tr1", "nabi_icon_tr", 1, 1, kStretch, 0);
   navi.child("nabi_tr2", "nabi_icon_tr", 1, 1, 2 * kStretch, 0);
   navi.child("nabi_boss", "nabi_icon_boss", 1, 1, 3 * kStretch, 0);
-  navi.child("d_c", "downEnemyNum_29", 2, 2, 0, 0);
-  navi.child("d_r", "downEnemyNumRanking_31", 2, 2, 60, 0);
+  // A replay's counts stand inside the bar, each under its name.
+  navi.child("d_c", "downEnemyNum_29", 2, 2, 17, 2);
+  navi.child("d_r", "downEnemyNumRanking_31", 2, 2, 77, 2);
   navi.child("nabi_boss", "nabi_icon_boss", 3, 3, 3 * kStretch, 0);
   lib.define(navi.build());
 
