@@ -441,6 +441,36 @@ Painted paintSkillTier(const Paint& at) {
   return {false, false};
 }
 
+Painted paintSmashCar(const Paint& at) {
+  // The factory's car: a body, its windows and wheels; a blow throws sparks
+  // off it ("dmg"), and the last car smokes as it goes.
+  Canvas& c = at.canvas;
+  Moment m = momentOf(at.clip);
+  const double x = at.x, y = at.y, w = at.w, h = at.h;
+  const Rgba body = at.shade(0xC04038), dark = at.shade(0x201818), glass = at.shade(0x9CC8E8);
+  c.oval(x + w / 2, y + h * 0.95, w * 0.5, h * 0.07, withAlpha(at.shade(0x000000), 0.35));
+  c.roundBox(x + w * 0.22, y + h * 0.12, w * 0.52, h * 0.4, 8, dark);
+  c.roundBox(x + w * 0.22 + 2, y + h * 0.12 + 2, w * 0.52 - 4, h * 0.4, 7, body);
+  c.roundBox(x + w * 0.27, y + h * 0.18, w * 0.2, h * 0.24, 3, glass);
+  c.roundBox(x + w * 0.5, y + h * 0.18, w * 0.2, h * 0.24, 3, glass);
+  c.roundBox(x, y + h * 0.42, w, h * 0.36, 6, dark);
+  c.roundBox(x + 2, y + h * 0.42 + 2, w - 4, h * 0.36 - 4, 5, body);
+  c.box(x + 6, y + h * 0.55, w - 12, 2, lighten(body, 0.3));
+  c.roundBox(x + w - 10, y + h * 0.5, 7, 6, 2, at.shade(0xFFE890));
+  for (double wx : {x + w * 0.22, x + w * 0.78}) {
+    c.disc(wx, y + h * 0.8, h * 0.15, dark);
+    c.disc(wx, y + h * 0.8, h * 0.07, at.shade(0xB0B0B8));
+  }
+  if (m.label == "dmg") {
+    const double t = static_cast<double>(m.offset) / std::max(1, m.length);
+    c.star(x + w * (0.35 + 0.3 * t), y + h * 0.45, h * 0.3, h * 0.1, 8, m.frame, at.shade(0xFFD040, 1 - t * 0.5));
+  }
+  if (at.clip.className() == "car_body_725_end") {
+    for (int i = 0; i < 3; ++i) c.disc(x + w * (0.3 + 0.2 * i), y - 4 - i * 3, 6 + i * 2, at.shade(0x606060, 0.5));
+  }
+  return {false, false};
+}
+
 Painted paintFuelGauge(const Paint& at) {
   // One cell per unit of the tank; the label "sN" holds N.
   std::string_view label = momentOf(at.clip).label;

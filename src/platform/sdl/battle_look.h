@@ -29,6 +29,7 @@ Painted paintProgressHero(const Paint& at);
 Painted paintProgressIcon(const Paint& at);
 Painted paintCommandStroke(const Paint& at);
 Painted paintSkillTier(const Paint& at);
+Painted paintSmashCar(const Paint& at);
 Painted paintCoin(const Paint& at);
 // A gold coin of radius r, centred on (cx, cy).
 void coin(Canvas& c, const Paint& at, double cx, double cy, double r);
