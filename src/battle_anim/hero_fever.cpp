@@ -84,7 +84,7 @@ void feverAndStrikes(HeroBuilder& b, int s) {
 }
 
 void clearResult(GameRoot& g) {
-  g.maxStage += 1;
+  g.maxStage = addWrap(g.maxStage, 1);
   g.bgm_stop();
   g.se_play_result1();
   g.savenowStage();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_root.h"
+#include "core/save_store.h"
 #include "platform/stage.h"
 
 namespace zuvo {
@@ -247,9 +248,11 @@ void GameRoot::getTimeLastfuel() {
 }
 
 // A full tank is not sold again: the clock or a catch-up may have filled it
-// while the pop-up stood open.
+// while the pop-up stood open. The gems and the tank reach the device in one
+// flush, so a cut-off run never keeps the fuel without its price.
 void GameRoot::fuelGem() {
   if (fuelNow >= fuelMax) return;
+  SaveStore::OneFlush together(saveStore(), *this);
   jem = subWrap(jem, fuelPrice);
   refuelAll();
   panel(*this).gotoAndPlay("f_gem");

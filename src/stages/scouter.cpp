@@ -151,16 +151,23 @@ std::vector<Part> sectionParts() {
 }
 
 void defineWindow(platform::Library& lib) {
+  lib.define(TimelineBuilder("sc_guard").build());
   TimelineBuilder tl("sc");
   tl.look({Look::Shape::Frame, 0x103020, 320, 260, "Scouter", false});
   tl.frame(1, [](Clip& self) {
     self.stop();
+    // Nothing of the fight beneath takes a tap while the window stands: an
+    // exit would leave it open over the town, its own button open a second.
+    // The guard has no size, so it holds the whole stage, and lies under the
+    // window's own parts.
+    if (Clip* guard = self.child("guard").get()) clips::coverScreen(*guard);
     GameRoot* g = clips::gameOf(self);
     if (!g) return;
     const std::int32_t level = at(g->BtnBt, 1, 0);
     if (level >= 1 && level <= 4) self.gotoAndPlay("sc" + std::to_string(level));
   });
   const std::vector<Part> parts = sectionParts();
+  tl.child("guard", "sc_guard", 1, 1 + 4 * kSectionLength);
   for (int level = 1; level <= 4; ++level) {
     const int first = 2 + (level - 1) * kSectionLength, last = first + kSectionLength - 1;
     tl.segment("sc" + std::to_string(level), first, kSectionLength)

@@ -121,5 +121,26 @@ TEST(BattleMenu, TheScouterButtonOpensTheScouter) {
   EXPECT_EQ(m.root->children().back()->className(), "sc");
 }
 
+// An exit tapped through the open window would leave it over the town, and
+// the menu's own button would open a second one.
+TEST(BattleMenu, TheOpenScouterHoldsEveryTapOfTheFightBeneathIt) {
+  Menu m;
+  m.root->BtnBt = {0, 2, 0};
+  m.root->btn_bt4 = 1;
+  platform::Clip& face = m.put("btn_fight_3_120");
+  platform::Clip& exits = m.put("btn_fight_4_129");
+  m.tapMenu(face);
+  ASSERT_EQ(m.popups("sc").size(), 1u);
+  EXPECT_FALSE(m.stage.tap(*face.find("btn_menu.btn").get()));
+  EXPECT_FALSE(m.stage.tap(*exits.find("exit.btn").get()));
+  EXPECT_EQ(m.popups("sc").size(), 1u);
+  EXPECT_TRUE(m.popups("b_heri").empty());
+  m.ticks(7);
+  ASSERT_TRUE(m.stage.tap(*m.popups("sc")[0]->child("close").get()));
+  m.ticks(8);
+  EXPECT_TRUE(m.popups("sc").empty());
+  EXPECT_TRUE(m.stage.tap(*face.find("btn_menu.btn").get()));
+}
+
 }  // namespace
 }  // namespace zuvo

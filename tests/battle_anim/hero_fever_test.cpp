@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "hero_fixture.h"
@@ -127,6 +129,20 @@ TEST(HeroFever, AFlightOutOfARushEndsItUnpaid) {
   t.ticks(100);
   EXPECT_EQ(g.nhp_e, hp);
   EXPECT_FALSE(t.stage.multiTouch());
+}
+
+// The clear screen counts the stage cleared and saves it; a stored stage
+// count at the top of its range wraps instead of overflowing.
+TEST(HeroClear, TheClearCountsTheStageAndSavesItAlsoAtTheTopOfTheRange) {
+  for (const std::int32_t before : {3, std::numeric_limits<std::int32_t>::max()}) {
+    OnStage f(3);
+    f.g().maxStage = before;
+    f.hero->gotoAndPlay("clear");
+    f.ticks(2);
+    const std::int32_t want = static_cast<std::int32_t>(static_cast<std::uint32_t>(before) + 1u);
+    EXPECT_EQ(f.g().maxStage, want) << before;
+    EXPECT_EQ(f.diskNumber("s_maxStage"), want) << before;
+  }
 }
 
 }  // namespace

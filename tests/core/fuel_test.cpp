@@ -419,6 +419,16 @@ TEST(FuelPopup, GemsBuyAFullTank) {
   }
 }
 
+// A cut-off run between two saves would keep the full tank with its gems unpaid.
+TEST(FuelPopup, TheGemsAndTheTankReachTheDeviceInOneFlush) {
+  PopupGame g(1, 45);
+  const int flushes = g.store().flushes();
+  EXPECT_TRUE(g.tap(g.buy()));
+  EXPECT_EQ(g.store().flushes(), flushes + 1);
+  EXPECT_EQ(g.diskNumber("s_jem"), 15);
+  EXPECT_EQ(g.diskNumber("s_fuelNow"), 5);
+}
+
 TEST(FuelPopup, AFullTankIsNotSoldAgain) {
   PopupGame g(4, 40);
   g.si.clock.advanceBy(901000);  // the clock fills the tank meanwhile
