@@ -66,7 +66,8 @@ void GameRoot::getBox() {
 
 void GameRoot::setNaviIcon() {
   const char* icon = stageNum == 1 ? "nabi_tr1" : stageNum == 2 ? "nabi_tr2" : stageNum == 0 ? "nabi_boss" : nullptr;
-  if (icon) bar(*this).child(icon).gotoAndStop("st2");
+  // A replay's bar has no icons, so a boss beaten there lights nothing.
+  if (platform::Clip* c = icon ? clips::quietChild(bar(*this).get(), icon) : nullptr) c->gotoAndStop("st2");
 }
 
 namespace stages {

@@ -100,6 +100,11 @@ TEST_F(ProgressBar, IconsLightForOpenedBoxesAndTheBeatenBoss) {
   g.stageNum = 0;
   g.setNaviIcon();
   EXPECT_EQ(label("s_b.navi.nabi_boss"), "st2");
+  // A replay's bar has no icons: a beaten boss lights nothing and traces nothing.
+  enter(3, 5);
+  ASSERT_EQ(label("s_b.navi"), "st2");
+  g.stageNum = 0;
+  g.setNaviIcon();
   // The next sortie of the stage starts again with every icon unlit, the marker at 0.
   enter(4, 4);
   EXPECT_EQ(s.find("s_b.navi.nabi_tr1").currentFrame(), 1);
