@@ -26,6 +26,12 @@ inline std::uint32_t toUint(double v) { return static_cast<std::uint32_t>(toInt(
 inline std::int32_t addWrap(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
+// A count that grows by a payment stops at the top of its range rather than
+// wrapping to a negative count.
+inline std::int32_t addCapped(std::int32_t a, std::int64_t b) {
+  const std::int64_t sum = std::int64_t{a} + b;
+  return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(sum);
+}
 inline std::int32_t subWrap(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }

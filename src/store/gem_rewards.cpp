@@ -3,16 +3,15 @@
 // before any link opens, so a link the platform refuses still pays; the link
 // itself opens on every tap. Rating also plays the review sign on the gem
 // shop, whose frame 6 gives the dog its points.
-#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "core/checked.h"
 #include "core/clip_classes.h"
 #include "core/clip_script.h"
+#include "platform/numbers.h"
 #include "core/save_store.h"
 
 namespace zuvo {
@@ -47,8 +46,7 @@ void take(G& g, const Reward& r) {
     if (g.dApp.size() < 3) g.dApp.resize(3, 0);
     setAt(g.dApp, static_cast<std::size_t>(r.entry), 1);
     g.savedApp();
-    const std::int64_t sum = std::int64_t{g.jem} + r.gems;
-    g.jem = static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
+    g.jem = addCapped(g.jem, r.gems);
     g.saveJem();
   }
   if (r.link) g.services().links.open(g.*r.link);

@@ -404,8 +404,7 @@ int GameRoot::creditRecord(const Purchase& p) {
   if (pack == 0 || key.empty()) return 0;
   if (std::find(gemLedger.begin(), gemLedger.end(), key) != gemLedger.end()) return 0;
   const std::int32_t gems = kGems[pack - 1];
-  const std::int64_t sum = std::int64_t{jem} + gems;
-  jem = static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
+  jem = addCapped(jem, gems);
   gemLedger.push_back(key);
   saveStore_.put("s_jem", jem);
   saveStore_.put(kLedgerKey, encodeLedger(gemLedger));

@@ -29,6 +29,9 @@ TEST(Numbers, StoringADoubleIntoAnIntTruncatesAndWraps) {
   EXPECT_EQ(addWrap(2147483647, 1), -2147483647 - 1);
   EXPECT_EQ(subWrap(-2147483647 - 1, 1), 2147483647);
   EXPECT_EQ(mulWrap(65536, 65536), 0);
+  // A payment stops a count at the top of its range.
+  EXPECT_EQ(addCapped(2147483640, 6000), 2147483647);
+  EXPECT_EQ(addCapped(-5, 10), 5);
 }
 
 TEST(Numbers, ShortestTextReadsBackTheSameDouble) {

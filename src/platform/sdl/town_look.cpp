@@ -328,20 +328,18 @@ Painted paintTownsperson(const Paint& at) {
   struct Dress {
     std::string_view cls;
     std::uint32_t top, hair;
-    bool bare;
   };
   static constexpr Dress kDress[] = {
-      {"mc_btn_h1_karate_342_btn", 0xF4F4F4, 0x201810, false}, {"mc_btn_h2_324_btn", 0x3A5A8A, 0x402818, false},
-      {"mc_btn_h2_2_428_btn", 0xD0B040, 0x101010, false},     {"mc_btn_h3_327_btn", 0x8A4AA0, 0xC0C0C0, false},
-      {"mc_btn_h4_330_btn", 0x60B050, 0x803010, false},       {"mc_btn_h5_331_btn", 0x2A2A34, 0x505050, false},
-      {"mc_btn_h6_347_btn", 0xC06080, 0xE8E8F0, false},
+      {"mc_btn_h1_karate_342_btn", 0xF4F4F4, 0x201810}, {"mc_btn_h2_324_btn", 0x3A5A8A, 0x402818},
+      {"mc_btn_h2_2_428_btn", 0xD0B040, 0x101010},     {"mc_btn_h3_327_btn", 0x8A4AA0, 0xC0C0C0},
+      {"mc_btn_h4_330_btn", 0x60B050, 0x803010},       {"mc_btn_h5_331_btn", 0x2A2A34, 0x505050},
+      {"mc_btn_h6_347_btn", 0xC06080, 0xE8E8F0},
   };
   Build b;
   for (const Dress& d : kDress) {
     if (at.clip.className() == d.cls) {
       b.top = d.top;
       b.hair = d.hair;
-      b.bare = d.bare;
     }
   }
   b.bottom = 0x384050;
