@@ -133,6 +133,8 @@ constexpr Entry kPainters[] = {
     {"eHP_bar_e",   false, paintHpBar},
     {"bg_battle_picture", false, paintBattleBackdrop},
     {"bg_sky_201",  false, paintNothing},
+    {"_hero_heri_jumpMC0_203", false, paintHelicopterLeap},
+    {"_hero_randingMC0_212", false, paintHelicopterLanding},
     {"gb5", false, paintBanner},
     {"gb6", false, paintBanner},
     {"gb7", false, paintBanner},

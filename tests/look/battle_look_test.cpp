@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "battle_anim/enemy_clips.h"
+#include "desktop/look_camera.h"
 #include "look/battle_look.h"
 #include "platform/stage.h"
+#include "stages/travel_clips.h"
 
 namespace zuvo::look {
 namespace {
@@ -39,6 +41,39 @@ TEST(GuardCue, CountsTheFramesToTheNextBlowOfItsHeight) {
   }
   opponent->gotoAndStop(opponent->timeline().frameOf("p1") + 17);
   EXPECT_EQ(framesToBlow(*opponent.get(), 'p'), -1) << "a still opponent strikes nobody";
+}
+
+// Pixels of a picture unlike its corner, the empty stage's colour.
+long drawnPixels(const Picture& p) {
+  long n = 0;
+  for (std::size_t i = 0; i + 2 < p.rgb.size(); i += 3) {
+    n += p.rgb[i] != p.rgb[0] || p.rgb[i + 1] != p.rgb[1] || p.rgb[i + 2] != p.rgb[2];
+  }
+  return n;
+}
+
+// The background rests on the last frame of its flight off, where the leap
+// still stands: a leap or landing that has played out must leave nothing on
+// the next fight's screen (it stood as a white "Jump" disc behind the hero).
+TEST(HelicopterLook, TheLeapAndTheLandingShowWhileTheyPlayAndLeaveNothingOnceOver) {
+  for (const char* cls : {"_hero_heri_jumpMC0_203", "_hero_randingMC0_212"}) {
+    SCOPED_TRACE(cls);
+    Library lib;
+    defineBattleBackground(lib);
+    TimelineBuilder root("leap_test_root");
+    root.look({Look::Shape::None, 0, 480, 320, ""});
+    lib.define(root.build());
+    Stage stage(lib);
+    stage.setRoot(stage.create("leap_test_root"));
+    ClipRef leap = stage.spawn(cls, *stage.root(), 120, 120);
+    LookCamera camera("leap_look");
+    for (int i = 0; i < 24; ++i) stage.tick();
+    ASSERT_TRUE(leap->playing());
+    EXPECT_GT(drawnPixels(camera.shoot(stage)), 400) << "the hero and the helicopter show on the way";
+    for (int i = 0; i < 60; ++i) stage.tick();
+    ASSERT_FALSE(leap->playing());
+    EXPECT_EQ(drawnPixels(camera.shoot(stage)), 0) << "a leap that is over still showed";
+  }
 }
 
 }  // namespace
