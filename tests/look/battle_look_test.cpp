@@ -3,7 +3,9 @@
 // its attacks hit on.
 #include <gtest/gtest.h>
 
+#include "battle/battle_clips.h"
 #include "battle_anim/enemy_clips.h"
+#include "core/root_frames.h"
 #include "desktop/look_camera.h"
 #include "look/battle_look.h"
 #include "platform/stage.h"
@@ -74,6 +76,37 @@ TEST(HelicopterLook, TheLeapAndTheLandingShowWhileTheyPlayAndLeaveNothingOnceOve
     ASSERT_FALSE(leap->playing());
     EXPECT_EQ(drawnPixels(camera.shoot(stage)), 0) << "a leap that is over still showed";
   }
+}
+
+// The special gauges and their icons stand at the screen's sides, where the
+// first cut them off: a full icon's glow must stay inside the window.
+TEST(GaugeLook, TheGaugesAndTheirIconsStandWhollyOnScreen) {
+  Library lib;
+  battle::defineGaugeClips(lib);
+  TimelineBuilder root("gauge_test_root");
+  root.look({Look::Shape::None, 0, 480, 320, ""});
+  lib.define(root.build());
+  Stage stage(lib);
+  stage.setRoot(stage.create("gauge_test_root"));
+  for (const Container& c : kContainers) {
+    const std::string cls = c.className;
+    if (cls != "bar_p" && cls != "bar_k" && cls != "icon_p_228" && cls != "icon_k_229") continue;
+    ClipRef part = stage.spawn(cls, *stage.root(), c.x, c.y);
+    if (cls[0] == 'i') part->gotoAndStop(part->timeline().frameOf("full"));
+  }
+  LookCamera camera("gauge_look");
+  const Picture pic = camera.shoot(stage);
+  long atEdges = 0, drawn = 0;
+  for (int y = 0; y < pic.height; ++y) {
+    for (int x = 0; x < pic.width; ++x) {
+      const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(pic.width) + static_cast<std::size_t>(x)) * 3;
+      const bool ink = pic.rgb[i] != pic.rgb[0] || pic.rgb[i + 1] != pic.rgb[1] || pic.rgb[i + 2] != pic.rgb[2];
+      drawn += ink;
+      atEdges += ink && (x < 2 || x >= pic.width - 2);
+    }
+  }
+  EXPECT_GT(drawn, 2000) << "the gauges did not draw";
+  EXPECT_EQ(atEdges, 0) << "a gauge or its icon runs off the window's edge";
 }
 
 }  // namespace
