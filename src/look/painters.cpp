@@ -115,6 +115,7 @@ constexpr Entry kPainters[] = {
     {"btn_final_blow1_138", false, paintChanceButton},
     {"btn_final_blow2_140", false, paintChanceButton},
     {"btn_fight_",  true,  paintMenuFace},
+    {"btn_skill_scouter1_121_btn", false, paintScouterButton},
     {"num_digit",   false, paintDigit},
     {"nabi_digit",  false, paintDigit},
     {"m0",          false, paintDamage},
