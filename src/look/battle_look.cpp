@@ -53,18 +53,24 @@ Painted paintButton(const Paint& at) {
 
 Painted paintGuardButton(const Paint& at) {
   char height = at.clip.className().find("_u_") != std::string::npos ? 'p' : 'k';
+  // Only the fight's guard (the button in its holder) reads the opponent; a
+  // picture of it elsewhere, as in the opening's tips, shows no cue.
+  const Clip* holder = at.clip.parent();
+  const bool inFight = holder && holder->className().rfind("btn_df_", 0) == 0;
   const Clip* root = at.clip.stage().root();
-  const Clip* opponent = root ? pathFrom(*root, "s_b.mc_e.e") : nullptr;
+  const Clip* opponent = inFight && root ? pathFrom(*root, "s_b.mc_e.e") : nullptr;
   int left = opponent ? framesToBlow(*opponent, height) : -1;
   Canvas& c = at.canvas;
   double cx = at.x + at.w / 2, cy = at.y + at.h / 2;
   // A press within the counter's reach of the blow counters: then the button
-  // burns gold; before that a ring closes in on it as the blow comes.
-  bool now = left >= 1 && left <= 4;
-  if (left > 4 && left <= 14) {
-    double t = (left - 4) / 10.0;
-    c.ring(cx, cy, at.w * (0.55 + 0.6 * t), withAlpha(Rgba{255, 230, 90, 255}, at.alpha * (1 - t * 0.6)));
-    c.ring(cx, cy, at.w * (0.55 + 0.6 * t) + 1, withAlpha(Rgba{255, 230, 90, 255}, at.alpha * (1 - t * 0.6)));
+  // burns gold. Before that a ring closes in on it for half a second (the
+  // fight runs at 26 frames a second), long enough to see it and time the press.
+  constexpr int kReach = 4, kRingFrames = 13;
+  bool now = left >= 1 && left <= kReach;
+  if (left > kReach && left <= kReach + kRingFrames) {
+    double t = static_cast<double>(left - kReach) / kRingFrames;
+    const Rgba gold = withAlpha(Rgba{255, 230, 90, 255}, at.alpha * (1 - t * 0.3));
+    for (double r : {0.0, 0.7, 1.4}) c.ring(cx, cy, at.w * (0.55 + 0.6 * t) + r, gold);
   }
   if (now) {
     c.roundBox(at.x - 5, at.y - 5, at.w + 10, at.h + 10, 10, withAlpha(Rgba{255, 220, 60, 255}, 0.75 * at.alpha));

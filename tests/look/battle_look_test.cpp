@@ -45,6 +45,46 @@ TEST(GuardCue, CountsTheFramesToTheNextBlowOfItsHeight) {
   EXPECT_EQ(framesToBlow(*opponent.get(), 'p'), -1) << "a still opponent strikes nobody";
 }
 
+// The ring that closes in on a guard button before the counter's moment
+// must be up long enough to be seen and timed: half a second, 13 frames,
+// before the window opens four frames ahead of the blow.
+TEST(GuardCue, TheRingClosesInForHalfASecondBeforeTheCounterWindow) {
+  Library lib;
+  battle_anim::defineEnemyClips(lib);
+  battle::defineGuardButtons(lib);
+  TimelineBuilder root("ring_test_root");
+  root.look({Look::Shape::None, 0, 480, 320, ""});
+  lib.define(root.build());
+  lib.define(TimelineBuilder("ring_test_box").build());
+  Stage stage(lib);
+  stage.setRoot(stage.create("ring_test_root"));
+  ClipRef battle = stage.spawn("ring_test_box", *stage.root(), 0, 0);
+  battle->setName("s_b");
+  ClipRef holder = stage.spawn("ring_test_box", *battle.get(), 0, 0);
+  holder->setName("mc_e");
+  ClipRef opponent = stage.spawn("enemy_1", *holder.get(), 40, 200);
+  opponent->setName("e");
+  ClipRef guard = stage.spawn("btn_df_u_151", *stage.root(), 300, 100);
+  LookCamera camera("ring_look");
+  // Gold pixels around the button, outside its own box.
+  auto ringPixels = [&](int framesOff) {
+    opponent->gotoAndPlay(opponent->timeline().frameOf("p1") + 21 - framesOff);  // p1 strikes 21 frames in
+    EXPECT_EQ(framesToBlow(*opponent.get(), 'p'), framesOff);
+    const Picture p = camera.shoot(stage);
+    long n = 0;
+    for (int y = 100; y < 2 * 200; ++y) {
+      for (int x = 2 * 250; x < 2 * 420; ++x) {
+        if (x >= 600 && x < 712 && y >= 200 && y < 280) continue;
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) * 3;
+        n += p.rgb[i] > 140 && p.rgb[i + 1] > 120 && p.rgb[i + 2] < p.rgb[i] / 2;
+      }
+    }
+    return n;
+  };
+  EXPECT_EQ(ringPixels(19), 0) << "no cue long before the blow";
+  for (int off : {17, 13, 8, 5}) EXPECT_GT(ringPixels(off), 50) << off << " frames off";
+}
+
 // Pixels of a picture unlike its corner, the empty stage's colour.
 long drawnPixels(const Picture& p) {
   long n = 0;
