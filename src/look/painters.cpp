@@ -108,6 +108,8 @@ constexpr Entry kPainters[] = {
     {"dvdMc_894",            false, paintDvdShelf},
     {"dvdMc_894_btn",        true,  paintDvdCase},
     {"ss_caption_",          true,  paintCutInBanner},
+    {"btnATK_MC_90_btnP",   false, paintButton},
+    {"btnATK_MC_90_btnK",   false, paintButton},
     {"btn_df_u_151_btn",    false, paintGuardButton},
     {"btn_df_d_149_btn",    false, paintGuardButton},
     {"btn_df_u_fever_155",  false, paintChanceButton},
