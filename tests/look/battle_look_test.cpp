@@ -52,12 +52,9 @@ TEST(GuardCue, TheRingClosesInForHalfASecondBeforeTheCounterWindow) {
   Library lib;
   battle_anim::defineEnemyClips(lib);
   battle::defineGuardButtons(lib);
-  TimelineBuilder root("ring_test_root");
-  root.look({Look::Shape::None, 0, 480, 320, ""});
-  lib.define(root.build());
   lib.define(TimelineBuilder("ring_test_box").build());
   Stage stage(lib);
-  stage.setRoot(stage.create("ring_test_root"));
+  setBlankRoot(lib, stage, "ring_test_root");
   ClipRef battle = stage.spawn("ring_test_box", *stage.root(), 0, 0);
   battle->setName("s_b");
   ClipRef holder = stage.spawn("ring_test_box", *battle.get(), 0, 0);
@@ -102,11 +99,8 @@ TEST(HelicopterLook, TheLeapAndTheLandingShowWhileTheyPlayAndLeaveNothingOnceOve
     SCOPED_TRACE(cls);
     Library lib;
     defineBattleBackground(lib);
-    TimelineBuilder root("leap_test_root");
-    root.look({Look::Shape::None, 0, 480, 320, ""});
-    lib.define(root.build());
     Stage stage(lib);
-    stage.setRoot(stage.create("leap_test_root"));
+    setBlankRoot(lib, stage, "leap_test_root");
     ClipRef leap = stage.spawn(cls, *stage.root(), 120, 120);
     LookCamera camera("leap_look");
     for (int i = 0; i < 24; ++i) stage.tick();
@@ -123,11 +117,8 @@ TEST(HelicopterLook, TheLeapAndTheLandingShowWhileTheyPlayAndLeaveNothingOnceOve
 TEST(GaugeLook, TheGaugesAndTheirIconsStandWhollyOnScreen) {
   Library lib;
   battle::defineGaugeClips(lib);
-  TimelineBuilder root("gauge_test_root");
-  root.look({Look::Shape::None, 0, 480, 320, ""});
-  lib.define(root.build());
   Stage stage(lib);
-  stage.setRoot(stage.create("gauge_test_root"));
+  setBlankRoot(lib, stage, "gauge_test_root");
   for (const Container& c : kContainers) {
     const std::string cls = c.className;
     if (cls != "bar_p" && cls != "bar_k" && cls != "icon_p_228" && cls != "icon_k_229") continue;

@@ -31,11 +31,8 @@ double difference(const Picture& p, double ax, double ay, double bx, double by, 
 TEST(OpeningLook, TheTipsShowThePunchKickHighAndLowButtonsAsTheFightDrawsThem) {
   Library lib;
   defineClipClasses(lib);
-  TimelineBuilder root("opening_look_root");
-  root.look({Look::Shape::None, 0, 480, 320, ""});
-  lib.define(root.build());
   Stage stage(lib);
-  stage.setRoot(stage.create("opening_look_root"));
+  setBlankRoot(lib, stage, "opening_look_root");
   ClipRef op = stage.spawn("op", *stage.root(), 240, 0);
   // The fight's own: the attack pair as a turn shows it, a guard as the hero's idle does.
   ClipRef pair = stage.spawn("btnATK_MC_90", *stage.root(), 20, 240);

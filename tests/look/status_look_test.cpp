@@ -26,11 +26,8 @@ long greenIn(const Picture& p, double x, double y, double w, double h) {
 TEST(StatusLook, TheRootPanelsBarStaysUndrawnWhereTheSameBarElsewhereShows) {
   Library lib;
   defineStatusWindow(lib);
-  TimelineBuilder root("status_look_test_root");
-  root.look({Look::Shape::None, 0, 480, 320, ""});
-  lib.define(root.build());
   Stage stage(lib);
-  stage.setRoot(stage.create("status_look_test_root"));
+  setBlankRoot(lib, stage, "status_look_test_root");
   ClipRef panel = stage.spawn("root_st", *stage.root(), 0, 0);
   ClipRef bar = panel->child("bar_h");
   ASSERT_TRUE(bar);
