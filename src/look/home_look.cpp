@@ -29,12 +29,9 @@ void news(const Paint& at, double x, double y, double w, double h, int frame) {
   drawFigure(reader, s, heroBuild(1), +1);
   c.box(x + w * 0.15, y + h * 0.55, w * 0.7, h * 0.45 - 9, at.shade(0x8A5A3A));
   c.box(x, y + h - 9, w, 9, at.shade(0xC03030));
-  // The ticker's words run in from the right edge and out at the left, cut at both.
+  // The ticker's words run in at the right edge and out at the left.
   const double run = std::fmod(frame * 1.5, w + 40);
-  for (int i = 0; i < 3; ++i) {
-    const double from = std::max(x, x + w - run + i * 16), to = std::min(x + w, x + w - run + i * 16 + 10);
-    if (to > from) c.box(from, y + h - 6, to - from, 3, at.shade(0xFFFFFF, 0.9));
-  }
+  for (int i = 0; i < 3; ++i) c.box(x + w - run + i * 16, y + h - 6, 10, 3, at.shade(0xFFFFFF, 0.9));
 }
 
 // The cartoons: a bright sky over a hill, a ball bouncing along it.
@@ -156,18 +153,13 @@ void backRoom(const Paint& at, double x, double y, double w, double h, double op
     c.roundBox(sx, y + h * 0.3, w * 0.05, h * 0.3, 3, at.shade(i < 4 ? 0xE0B878 : 0xA8C0D8));
   }
   c.box(x, floor, w, y + h - floor, at.shade(0x7A5A34));
-  // The leaves slide out past the picture's edges: each part is cut at them.
-  auto cut = [&](double bx, double by, double bw, double bh, Rgba colour) {
-    const double from = std::max(x, bx), to = std::min(x + w, bx + bw);
-    if (to > from) c.box(from, by, to - from, bh, colour);
-  };
   const double leaf = w / 2, slide = leaf * std::clamp(open, 0.0, 1.0), tall = floor - y;
   for (int side = 0; side < 2; ++side) {
     const double lx = side == 0 ? x - slide : x + leaf + slide;
-    cut(lx, y, leaf, tall, at.shade(0x5A3A20));
-    cut(lx + 4, y + 4, leaf - 8, tall - 8, at.shade(0xF4ECD8));
-    for (int i = 1; i < 4; ++i) cut(lx + 4 + i * (leaf - 8) / 4, y + 4, 1.5, tall - 8, at.shade(0x8A6A44));
-    for (int i = 1; i < 4; ++i) cut(lx + 4, y + 4 + i * (tall - 8) / 4, leaf - 8, 1.5, at.shade(0x8A6A44));
+    c.box(lx, y, leaf, tall, at.shade(0x5A3A20));
+    c.box(lx + 4, y + 4, leaf - 8, tall - 8, at.shade(0xF4ECD8));
+    for (int i = 1; i < 4; ++i) c.box(lx + 4 + i * (leaf - 8) / 4, y + 4, 1.5, tall - 8, at.shade(0x8A6A44));
+    for (int i = 1; i < 4; ++i) c.box(lx + 4, y + 4 + i * (tall - 8) / 4, leaf - 8, 1.5, at.shade(0x8A6A44));
   }
 }
 
@@ -264,13 +256,16 @@ Painted paintMovie(const Paint& at) {
   const int f = std::max(1, at.clip.currentFrame());
   const double sy = y + kBand, sh = h - kBand;
   std::string_view cls = at.clip.className();
-  if (cls.substr(0, 10) == "dvd_movie1") {
-    drawOpeningScene(at, x, sy, w, sh, std::max(1, f - kReplayLag), true);
-  } else if (cls.substr(0, 10) == "dvd_movie2") {
-    playShots(at, kMatch, std::size(kMatch), x, sy, w, sh, f, 5);
-  } else {
-    playShots(at, kSuperMove, std::size(kSuperMove), x, sy, w, sh, f, 3);
-  }
+  // Fighters walk in from off the picture and doors slide out of it: cut at its edges.
+  c.within(x, sy, w, sh, [&] {
+    if (cls.substr(0, 10) == "dvd_movie1") {
+      drawOpeningScene(at, x, sy, w, sh, std::max(1, f - kReplayLag), true);
+    } else if (cls.substr(0, 10) == "dvd_movie2") {
+      playShots(at, kMatch, std::size(kMatch), x, sy, w, sh, f, 5);
+    } else {
+      playShots(at, kSuperMove, std::size(kSuperMove), x, sy, w, sh, f, 3);
+    }
+  });
   c.box(x, y, w, kBand, at.shade(0x000000));
   return {false, false};
 }
@@ -285,10 +280,11 @@ Painted paintTvScreen(const Paint& at) {
   const int frame = tv ? tv->currentFrame() : 1;
   std::string_view cls = at.clip.className();
   const double sx = x + 3, sy = y + 3, sw = w - 6, sh = h - 6;
+  // A programme is drawn on the glass alone: what runs past its edge is cut there.
   if (endsWith(cls, "_p1")) {
-    news(at, sx, sy, sw, sh, frame);
+    c.within(sx, sy, sw, sh, [&] { news(at, sx, sy, sw, sh, frame); });
   } else if (endsWith(cls, "_p2")) {
-    cartoons(at, sx, sy, sw, sh, frame);
+    c.within(sx, sy, sw, sh, [&] { cartoons(at, sx, sy, sw, sh, frame); });
   } else {
     c.roundBox(sx, sy, sw, sh, 4, at.shade(0x141A1E));
     c.polygon({{sx + sw * 0.6, sy + 3}, {sx + sw * 0.75, sy + 3}, {sx + sw * 0.45, sy + sh - 3}, {sx + sw * 0.3, sy + sh - 3}},
