@@ -84,7 +84,7 @@ constexpr Shot kMatch[] = {
     {885,  Set::Ring, "Supper", 0.44, 0.44, "fall", 0.62, 0.62, 0},
     {1014, Set::Ring, "stay",   0.40, 0.40, "gy1",  0.62, 0.62, 0},
     {1079, Set::Ring, "fever",  0.40, 0.40, "gy1",  0.62, 0.62, 0},
-    {1100, Set::Ring, "f_p1",   0.46, 0.46, "dmg",  0.63, 0.63, 3},
+    {1100, Set::Ring, "f_p1",   0.42, 0.42, "dmg",  0.64, 0.64, 3},
 };
 // The super move: to the dojo, the back room, a scroll bought, then the next fight.
 constexpr Shot kSuperMove[] = {
@@ -210,8 +210,8 @@ void coinShower(const Paint& at, double cx, double top, int sinceRush) {
     if (age > 24) continue;
     const double t = age / 24.0, dir = k % 2 == 0 ? 1 : -1;
     const double px = cx + dir * (10 + k * 4) * t, py = top - 40 * std::sin(kPi * t * 0.9) + 30 * t;
-    at.canvas.disc(px, py, 4.5, at.shade(0x8A6010));
-    at.canvas.disc(px, py, 3.5, at.shade(0xF8D040));
+    at.canvas.disc(px, py, 6, at.shade(0x8A6010));
+    at.canvas.disc(px, py, 4.8, at.shade(0xF8D040));
   }
 }
 

@@ -267,7 +267,7 @@ void defineBoard(platform::Library& lib) {
     clips::definePicture(lib, std::string("carRankingMC_722_") + names[i], {Look::Shape::None, 0xd0d0e0, 40, 15, names[i]});
   }
   TimelineBuilder tl("carRankingMC_722");
-  tl.frames(kRankDone).look({Look::Shape::Rect, 0x24242c, 100, 80 + kRankTitle, "Best smashes"});
+  tl.frames(kRankDone).look({Look::Shape::Rect, 0x24242c, 110, 80 + kRankTitle, "Best smashes"});
   tl.frame(1, withGame([](GameRoot& g, Clip& self) {
     g.setRankNum();
     if (g.carLv == 0) {
