@@ -29,7 +29,7 @@ const std::string kPack2 = "com.brelvik.zuvo_2";
 std::filesystem::path freshFile(const std::string& name) {
   auto p = std::filesystem::temp_directory_path() / ("zuvo-test-store-" + std::to_string(::getpid()) + "-" + name);
   std::filesystem::remove(p);
-  std::filesystem::remove(p.string() + ".corrupt");
+  std::filesystem::remove(p.string() + ".corrupt-1");
   return p;
 }
 
@@ -164,17 +164,19 @@ TEST(TestStore, EscapeDeclines) {
 // file that is not ours is kept aside, not written over.
 TEST(TestStore, ItsRecordsOutliveARestart) {
   const auto file = freshFile("restart");
+  std::string firstToken;
   {
     TestStore first(file);
     first.makePurchase(kPack2, 1);
     first.answer(TestStore::Answer::Buy);  // nobody listens: never finished
+    firstToken = first.simulated().records().at(0).purchase.token;
   }
   {
     TestStore second(file);
     auto pending = second.pendingPurchases();
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].productId, kPack2);
-    EXPECT_EQ(pending[0].token, "token-1");
+    EXPECT_EQ(pending[0].token, firstToken);
     second.finishPurchase(pending[0]);
     second.makePurchase(kPack1, 1);
     second.answer(TestStore::Answer::Buy);
@@ -182,16 +184,17 @@ TEST(TestStore, ItsRecordsOutliveARestart) {
   TestStore third(file);
   auto pending = third.pendingPurchases();
   ASSERT_EQ(pending.size(), 1u);
-  EXPECT_EQ(pending[0].token, "token-2");
+  EXPECT_EQ(pending[0].productId, kPack1);
+  EXPECT_NE(pending[0].token, firstToken);
 
   const auto bad = freshFile("bad");
   { std::ofstream(bad) << "not a store\n"; }
   TestStore fresh(bad);
   EXPECT_TRUE(fresh.pendingPurchases().empty());
-  EXPECT_EQ(read(bad.string() + ".corrupt"), "not a store\n");
+  EXPECT_EQ(read(bad.string() + ".corrupt-1"), "not a store\n");
   std::filesystem::remove(file);
   std::filesystem::remove(bad);
-  std::filesystem::remove(bad.string() + ".corrupt");
+  std::filesystem::remove(bad.string() + ".corrupt-1");
 }
 
 // Without the network a pack tap asks the store for nothing: the gem shop's

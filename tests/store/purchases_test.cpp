@@ -50,7 +50,9 @@ struct GameRun {
     g->makeSounds();
     s = &w->si.purchases;
     s->switches.supported = true;
-    if (from) EXPECT_TRUE(s->loadState(from->store));
+    if (from) {
+      EXPECT_EQ(s->loadState(from->store), "");
+    }
     // The town, where the purchase mask and the pending pop-up stand.
     if (withScreens) g->gotoAndStop(kTownFirst);
   }
@@ -382,7 +384,7 @@ TEST(PendingPurchases, ASetupAnsweredBeforeTheLoadsLosesNoGems) {
   }));
   SimulatedPurchases& s = w.si.purchases;
   s.switches.supported = true;
-  ASSERT_TRUE(s.loadState(d.store));
+  ASSERT_EQ(s.loadState(d.store), "");
   for (int i = 0; i < 10; ++i) {
     s.deliverAll();  // between every two frames, as the desktop's store
     w.ticks(1);

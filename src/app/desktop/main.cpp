@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/desktop/options.h"
+#include "app/sim/command_line.h"
 #include "app/desktop/store_panel.h"
 #include "app/desktop/test_store.h"
 #include "app/desktop/title.h"
@@ -89,7 +90,7 @@ int run(const Options& opts) {
   const std::filesystem::path savePath = opts.store.empty() ? SqliteStore::defaultPath() : std::filesystem::path(opts.store);
   SqliteStore store(savePath);
   SDL_SetWindowTitle(window->sdl(), windowTitle(store).c_str());
-  TestStore purchases(TestStore::besideSave(savePath));
+  TestStore purchases(platform::StoreRecordsFile::besideSave(savePath));
   StorePanel panel;
   Services services{clock, timers, random, lifecycle, system, network, links, sound, store, purchases};
 
@@ -204,6 +205,11 @@ int main(int argc, char** argv) {
   if (parsed.options->help) {
     std::fputs(zuvo::desktop::usage().c_str(), stdout);
     return 0;
+  }
+  if (!parsed.options->language.empty()) {
+    if (auto note = zuvo::sim::languageNote(parsed.options->language); !note.empty()) {
+      std::fprintf(stderr, "zuvo: %s\n", note.c_str());
+    }
   }
   return zuvo::desktop::run(*parsed.options);
 }

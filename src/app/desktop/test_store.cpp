@@ -1,9 +1,6 @@
 #include "app/desktop/test_store.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
 #include "platform/sdl/event_router.h"
 
@@ -12,36 +9,13 @@ namespace zuvo::desktop {
 using platform::Purchase;
 using platform::PurchaseEvent;
 
-TestStore::TestStore(std::filesystem::path stateFile) : file_(std::move(stateFile)) {
+TestStore::TestStore(const std::filesystem::path& stateFile) {
   store_.switches.supported = true;
-  kept_ = store_.saveState();  // a store that sold nothing leaves no file
-  if (file_.empty()) return;
-  std::ifstream in(file_);
-  if (!in) return;  // nothing sold yet
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
-  if (store_.loadState(text.str())) {
-    kept_ = store_.saveState();
-    return;
-  }
-  // Never written over: what it held stays where the player can find it.
-  std::error_code ec;
-  std::filesystem::path aside = file_;
-  aside += ".corrupt";
-  std::filesystem::rename(file_, aside, ec);
-  std::fprintf(stderr, "zuvo: the test store's records in %s cannot be read; %s, and the store starts empty\n",
-               file_.string().c_str(), ec ? "they stay as they are" : ("moved to " + aside.string()).c_str());
-  if (ec) file_.clear();
+  if (stateFile.empty()) return;
+  file_.emplace(stateFile, store_, [](const std::string& text) { std::fprintf(stderr, "zuvo: %s\n", text.c_str()); });
 }
 
-TestStore::~TestStore() { keep(); }
-
-std::filesystem::path TestStore::besideSave(const std::filesystem::path& save) {
-  std::filesystem::path p = save;
-  p += ".store-service";
-  return p;
-}
+TestStore::~TestStore() = default;
 
 void TestStore::attach(PurchaseEvent ev, std::string_view handler, Handler fn) {
   store_.attach(ev, handler, std::move(fn));
@@ -80,39 +54,11 @@ void TestStore::answer(Answer a) {
   store_.makePurchase(*screen_, 1);
   screen_.reset();
   store_.deliverAll();
-  keep();
 }
 
 void TestStore::betweenFrames(platform::sdl::EventRouter& router) {
   store_.deliverAll();
   router.cover(screen_.has_value());
-  keep();
-}
-
-// Written whole to a file beside, then moved over the old one, so a run cut
-// off while writing leaves the last records whole.
-void TestStore::keep() {
-  if (file_.empty()) return;
-  std::string now = store_.saveState();
-  if (now == kept_) return;
-  std::filesystem::path next = file_;
-  next += ".new";
-  bool ok = false;
-  {
-    std::ofstream out(next, std::ios::trunc);
-    out << now;
-    out.close();
-    ok = static_cast<bool>(out);
-  }
-  std::error_code ec;
-  if (ok) std::filesystem::rename(next, file_, ec);
-  if (ok && !ec) {
-    kept_ = std::move(now);
-    keepFailed_ = false;
-    return;
-  }
-  if (!keepFailed_) std::fprintf(stderr, "zuvo: cannot keep the test store's records in %s\n", file_.string().c_str());
-  keepFailed_ = true;
 }
 
 }  // namespace zuvo::desktop

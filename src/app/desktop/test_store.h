@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/stand_ins.h"
+#include "platform/store_records_file.h"
 
 namespace zuvo::platform::sdl {
 class EventRouter;
@@ -21,15 +22,12 @@ class TestStore : public platform::Purchases {
  public:
   enum class Answer { Buy, Decline };
 
-  // An empty path keeps the records in memory only. A file that holds no
-  // records of ours is moved aside to PATH.corrupt and the store starts empty.
-  explicit TestStore(std::filesystem::path stateFile);
+  // An empty path keeps the records in memory only; else they are kept as
+  // platform::StoreRecordsFile keeps them, its messages going to stderr.
+  explicit TestStore(const std::filesystem::path& stateFile);
   ~TestStore() override;
   TestStore(const TestStore&) = delete;
   TestStore& operator=(const TestStore&) = delete;
-
-  // The file beside a save file.
-  static std::filesystem::path besideSave(const std::filesystem::path& save);
 
   bool supported() const override { return true; }
   std::string implementationName() const override { return "Android"; }
@@ -59,12 +57,8 @@ class TestStore : public platform::Purchases {
   platform::SimulatedPurchases& simulated() { return store_; }
 
  private:
-  void keep();
-
   platform::SimulatedPurchases store_;
-  std::filesystem::path file_;
-  std::string kept_;
-  bool keepFailed_ = false;
+  std::optional<platform::StoreRecordsFile> file_;
   std::optional<std::string> screen_;
 };
 
