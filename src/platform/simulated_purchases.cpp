@@ -306,7 +306,8 @@ std::string SimulatedPurchases::loadState(const std::string& text) {
                             return o.purchase.token == r.purchase.token;
                           });
     if (!whole || repeated) {
-      if (line.find_first_not_of(" \t\r") != std::string::npos) ++dropped;
+      // A first line that is neither header nor record is told as the header lost.
+      if (!again && line.find_first_not_of(" \t\r") != std::string::npos) ++dropped;
       continue;
     }
     r.purchase.state = TransactionState::Purchased;

@@ -268,6 +268,17 @@ TEST(OnceOnly, EveryPaidRecordIsCreditedExactlyOnce) {
          EXPECT_TRUE(r.s->records()[0].consumed);
        },
        100},
+      {"a copy that came after the consume was asked for is the one consumed, and its update never comes",
+       [](GameRun& r) {
+         r.s->switches.consume = SimulatedPurchases::Answer::Late;
+         r.g->gemGet10();      // its leftover consume finds nothing pending to credit first
+         r.s->unsolicited(kId1);  // bought elsewhere; its update is still on its way
+         r.s->releaseLate();
+         r.s->deliver(0);      // the consume's answer takes that copy
+         ASSERT_TRUE(r.s->records()[0].consumed);
+         EXPECT_EQ(r.g->pendingShows, std::vector<std::int32_t>{100});
+       },
+       100},
       {"a failed flush at the credit: the next run credits it",
        [](GameRun& r) {
          r.w->si.memoryStore.failNextFlush(3);  // every flush of the credit, the buyer mark and the finish
