@@ -70,6 +70,7 @@ void SimulatedPurchases::loadProducts(const std::vector<std::string>& ids, const
     p.text = "Product{id=" + p.id + ", price=" + p.price + "}";
     e.products.push_back(std::move(p));
   }
+  catalogue_ = e.products;
   post({"products loaded (" + std::to_string(e.products.size()) + ")", std::move(e), nullptr});
 }
 

@@ -385,6 +385,8 @@ class SimulatedPurchases : public Purchases {
   void onChange(std::function<void()> changed) { changed_ = std::move(changed); }
 
   const std::vector<Record>& records() const { return records_; }
+  // The products the last catalogue request listed, with their prices.
+  const std::vector<Product>& catalogue() const { return catalogue_; }
   const std::vector<std::string>& log() const { return log_; }
   // Purchases bought for real money: one per purchased record made.
   int paid(const std::string& productId) const;
@@ -410,6 +412,7 @@ class SimulatedPurchases : public Purchases {
   long long next_ = 1;
   std::string series_;
   std::function<void()> changed_;
+  std::vector<Product> catalogue_;
 };
 
 const char* stateName(TransactionState s);

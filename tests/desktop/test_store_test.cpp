@@ -127,9 +127,21 @@ TEST(TestStore, ThePanelsButtonsAnswerTheRefuelPopUpsPack) {
               "expect app:fps 0\n");
     ASSERT_EQ(game.store.screen(), kPack1);
     EXPECT_FALSE(game.router.active());
+    // The pack by its gems and the price the game was given, not its product id.
+    EXPECT_EQ(StorePanel::heading(*game.store.offer()), "100 gems, $0.99");
+    EXPECT_EQ(StorePanel::subline(*game.store.offer()), "test store, no money is taken");
     game.click(StorePanel::kPanel);  // beside the buttons: nothing
     ASSERT_TRUE(game.store.screen());
     game.click(row.button);
+    if (row.jem > 0) {
+      // Bought: the game has its record, and the screen says so until Ok.
+      ASSERT_TRUE(game.store.offer());
+      EXPECT_EQ(StorePanel::heading(*game.store.offer()), "100 gems delivered");
+      EXPECT_EQ(game.root.fields->getField("jem"), std::to_string(row.jem));
+      game.click(StorePanel::kBuy);  // where Buy stood: nothing
+      ASSERT_TRUE(game.store.screen());
+      game.click(StorePanel::kOk);
+    }
     EXPECT_FALSE(game.store.screen());
     game.play("tick\n"
               "expect app:fps 26\n"
@@ -225,7 +237,7 @@ TEST(TestStore, ThePanelIsDrawnOverTheGame) {
   const Viewport v = fitStage(480, 320, 960, 640);
   {
     StorePanel panel;
-    panel.draw(r, v, "Product: " + kPack1);
+    panel.draw(r, v, TestStore::Offer{kPack1, "100 gems", "$0.99", false});
   }
   auto at = [&](double sx, double sy) {
     const int x = static_cast<int>(v.left + sx * v.scale), y = static_cast<int>(v.top + sy * v.scale);

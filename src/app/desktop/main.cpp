@@ -179,7 +179,7 @@ int run(const Options& opts) {
     timers.poll();
     if (due > 0 || now - lastDraw >= kIdleRedrawMs) {
       window->draw(stage);
-      if (purchases.screen()) panel.draw(window->sdlRenderer(), window->view(), "Product: " + *purchases.screen());
+      if (auto offer = purchases.offer()) panel.draw(window->sdlRenderer(), window->view(), *offer);
       window->present();
       lastDraw = now;
     }
