@@ -453,43 +453,61 @@ TEST(RefuelPack, CreditsAtTheUpdateAndRefreshesAtTheMasksEnd) {
   EXPECT_EQ(r.mask(), "off");
 }
 
+// The dice of a soak and one purchase of it: the store's switches for it, a
+// pack tap or a record bought elsewhere, and the store's answers delivered in
+// a shuffled order, now and then letting late ones through, until none wait
+// or `stop` says the run is over.
+struct SoakDice {
+  std::mt19937 rnd;
+  bool chance(int percent) { return static_cast<int>(rnd() % 100) < percent; }
+  SimulatedPurchases::Answer answer() {
+    using A = SimulatedPurchases::Answer;
+    return chance(70) ? A::Ok : (chance(50) ? A::Fail : A::Late);
+  }
+
+  void purchase(GameRoot& g, SimulatedPurchases& s, platform::MemoryStore& save, bool declines,
+                const std::function<bool()>& stop = nullptr) {
+    static const std::string ids[] = {kId1, kId2, kId3};
+    s.switches.finish = answer();
+    s.switches.consume = answer();
+    save.failNextFlush(chance(5) ? 1 : 0);
+    const int pack = static_cast<int>(rnd() % 3);
+    if (chance(10)) {
+      s.unsolicited(ids[pack]);
+    } else {
+      if (chance(10)) s.queueOutcome({TransactionState::Purchased, 2, std::nullopt});
+      if (declines && chance(10)) s.queueOutcome({TransactionState::Purchased, 1, PurchaseError::UserCancelled});
+      if (pack == 0) g.gemGet10();
+      if (pack == 1) g.gemGet60();
+      if (pack == 2) g.gemGet600();
+    }
+    if (chance(20)) s.repeatLastUpdate();
+    while (s.waiting() > 0 && !(stop && stop())) {
+      if (chance(20)) s.releaseLate();
+      std::size_t free = 0;
+      for (const auto& w : s.describeWaiting()) free += w.find("(late)") == std::string::npos;
+      if (free == 0) {
+        s.releaseLate();
+        continue;
+      }
+      s.deliver(rnd() % free);
+    }
+  }
+};
+
 // A thousand purchases through every fault the store can make; at the end
 // every paid record is in the gems once and in the ledger once.
 TEST(PurchaseSoak, AThousandPurchasesWithFaultsCreditEachPaidRecordOnce) {
-  std::mt19937 rnd(20261227);
-  auto chance = [&](int percent) { return static_cast<int>(rnd() % 100) < percent; };
+  SoakDice dice{std::mt19937(20261227)};
+  auto chance = [&](int percent) { return dice.chance(percent); };
   using A = SimulatedPurchases::Answer;
-  auto answer = [&] { return chance(70) ? A::Ok : (chance(50) ? A::Fail : A::Late); };
   auto r = std::make_unique<GameRun>();
   r->open();
   const std::vector<std::string> ids = {kId1, kId2, kId3};
   const std::map<std::string, int> gems = {{kId1, 100}, {kId2, 600}, {kId3, 6000}};
   for (int i = 0; i < 1000; ++i) {
     GameRun& run = *r;
-    run.s->switches.finish = answer();
-    run.s->switches.consume = answer();
-    run.w->si.memoryStore.failNextFlush(chance(5) ? 1 : 0);
-    const int pack = static_cast<int>(rnd() % 3);
-    if (chance(10)) {
-      run.s->unsolicited(ids[pack]);
-    } else {
-      if (chance(10)) run.s->queueOutcome({TransactionState::Purchased, 2});
-      if (pack == 0) run.g->gemGet10();
-      if (pack == 1) run.g->gemGet60();
-      if (pack == 2) run.g->gemGet600();
-    }
-    if (chance(20)) run.s->repeatLastUpdate();
-    // Deliver in a shuffled order, now and then letting late answers through.
-    while (run.s->waiting() > 0) {
-      if (chance(20)) run.s->releaseLate();
-      std::size_t free = 0;
-      for (const auto& w : run.s->describeWaiting()) free += w.find("(late)") == std::string::npos;
-      if (free == 0) {
-        run.s->releaseLate();
-        continue;
-      }
-      run.s->deliver(rnd() % free);
-    }
+    dice.purchase(*run.g, *run.s, run.w->si.memoryStore, false);
     if (chance(30)) run.g->gemEnd();
     if (chance(20)) run.g->re_start();
     if (chance(3)) {
@@ -647,11 +665,8 @@ TEST(PurchaseSoak, KillsAndDamagedRecordFilesLoseNoPackAndCreditNoneTwice) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path file = dir / "save.db.store-service";
-  std::mt19937 rnd(20270105);
-  auto chance = [&](int percent) { return static_cast<int>(rnd() % 100) < percent; };
-  using A = SimulatedPurchases::Answer;
-  auto answer = [&] { return chance(70) ? A::Ok : (chance(50) ? A::Fail : A::Late); };
-  const std::vector<std::string> ids = {kId1, kId2, kId3};
+  SoakDice dice{std::mt19937(20270105)};
+  auto chance = [&](int percent) { return dice.chance(percent); };
   const std::map<std::string, int> gems = {{kId1, 100}, {kId2, 600}, {kId3, 6000}};
   std::map<std::string, std::string> sold;  // every token the store made: its product
   int launches = 0, kills = 0, damaged = 0;
@@ -665,34 +680,12 @@ TEST(PurchaseSoak, KillsAndDamagedRecordFilesLoseNoPackAndCreditNoneTwice) {
   auto r = std::make_unique<FiledRun>(file, device.save);
   for (int i = 0; i < 500; ++i) {
     FiledRun& run = *r;
-    run.s->switches.finish = answer();
-    run.s->switches.consume = answer();
-    run.w->si.memoryStore.failNextFlush(chance(5) ? 1 : 0);
-    if (chance(8)) run.killIn = 1 + static_cast<int>(rnd() % 3);
-    const int pack = static_cast<int>(rnd() % 3);
-    if (chance(10)) {
-      run.s->unsolicited(ids[pack]);
-    } else {
-      if (chance(10)) run.s->queueOutcome({TransactionState::Purchased, 2, std::nullopt});
-      if (chance(10)) run.s->queueOutcome({TransactionState::Purchased, 1, PurchaseError::UserCancelled});
-      if (pack == 0) run.g->gemGet10();
-      if (pack == 1) run.g->gemGet60();
-      if (pack == 2) run.g->gemGet600();
-    }
-    if (chance(20)) run.s->repeatLastUpdate();
-    while (run.s->waiting() > 0 && !run.killed) {
-      // Killed between two answers, the rest never delivered.
-      if (chance(3)) run.killed = run.leave();
-      if (run.killed) break;
-      if (chance(20)) run.s->releaseLate();
-      std::size_t free = 0;
-      for (const auto& w : run.s->describeWaiting()) free += w.find("(late)") == std::string::npos;
-      if (free == 0) {
-        run.s->releaseLate();
-        continue;
-      }
-      run.s->deliver(rnd() % free);
-    }
+    if (chance(8)) run.killIn = 1 + static_cast<int>(dice.rnd() % 3);
+    // Now and then killed between two answers, the rest never delivered.
+    dice.purchase(*run.g, *run.s, run.w->si.memoryStore, true, [&] {
+      if (!run.killed && chance(3)) run.killed = run.leave();
+      return run.killed.has_value();
+    });
     if (!run.killed && chance(30)) run.g->gemEnd();
     if (!run.killed && chance(20)) run.g->re_start();
     if (!run.killed) note(run.s->records());
@@ -712,7 +705,7 @@ TEST(PurchaseSoak, KillsAndDamagedRecordFilesLoseNoPackAndCreditNoneTwice) {
     std::string text = device.store;
     if (chance(40)) {
       ++damaged;
-      text = damage(text, ledgerOf(device.save), rnd);
+      text = damage(text, ledgerOf(device.save), dice.rnd);
     }
     if (text == "\x01") {
       fs::remove(file);
