@@ -309,16 +309,20 @@ void coin(Canvas& c, const Paint& at, double cx, double cy, double r) {
   c.disc(cx - r * 0.25, cy - r * 0.25, r * 0.25, at.shade(0xFFF0A0));
 }
 
-// The shortage a status panel is saying, for its coin ("i_g", "coinmc") or gem
-// ("i_j", "jemmc") side: the offset into the panel's "no_coin" or "no_jem", or -1.
+// The shortage a status panel is saying: the offset into its "no_coin" or
+// "no_jem", or -1. The panel rests on the stretch's last frame, which says nothing.
+int shortageSaid(const Clip& panel, std::string_view label) {
+  Moment m = momentOf(panel);
+  return m.label == label && m.offset < m.length - 1 ? m.offset : -1;
+}
+
+// The same for a part of the panel, on its coin ("i_g", "coinmc") or gem ("i_j", "jemmc") side.
 int shortageShown(const Clip& part) {
   const Clip* panel = part.parent();
   if (!panel || panel->className() != "stw_st") return -1;
   const std::string& name = part.name();
   const bool coins = name == "i_g" || name == "coinmc", gems = name == "i_j" || name == "jemmc";
-  Moment m = momentOf(*panel);
-  if ((coins && m.label == "no_coin") || (gems && m.label == "no_jem")) return m.offset;
-  return -1;
+  return coins ? shortageSaid(*panel, "no_coin") : gems ? shortageSaid(*panel, "no_jem") : -1;
 }
 
 // Side to side, dying down over the first frames of a shortage.
@@ -329,10 +333,10 @@ Painted paintStatusPanel(const Paint& at) {
   // what is short: the red count alone was too small to notice.
   Canvas& c = at.canvas;
   c.box(at.x, at.y, at.w, at.h, lookColour(at));
-  Moment m = momentOf(at.clip);
-  const bool coins = m.label == "no_coin";
-  if (!coins && m.label != "no_jem") return {false, true};
-  const double fade = std::min(1.0, (m.length - m.offset) / 6.0);
+  const Moment m = momentOf(at.clip);
+  const bool coins = shortageSaid(at.clip, "no_coin") >= 0;
+  if (!coins && shortageSaid(at.clip, "no_jem") < 0) return {false, true};
+  const double fade = std::min(1.0, (m.length - 1 - m.offset) / 6.0);
   const double w = 170, h = 24, x = at.x + 190, y = at.y + at.h + 3;
   c.roundBox(x - 1.5, y - 1.5, w + 3, h + 3, 6, at.shade(0x300808, fade));
   c.roundBox(x, y, w, h, 5, at.shade(0xC02020, fade));
