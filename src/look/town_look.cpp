@@ -1,13 +1,13 @@
-#include "platform/sdl/town_look.h"
+#include "look/town_look.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "platform/sdl/battle_look.h"
-#include "platform/sdl/fighter_look.h"
+#include "look/battle_look.h"
+#include "look/fighter_look.h"
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 namespace {
 
@@ -128,6 +128,14 @@ Painted paintMaterialCounter(const Paint& at) {
   // The counts alone say nothing: each names its material, as the carpenters' panels do.
   Canvas& c = at.canvas;
   const Rgba fill = lookColour(at);
+  // A shortage: the counters are red-ish already, so a flush alone did not
+  // show; it rings the counter in white and red and says "Not enough" under it.
+  const Moment m = momentOf(at.clip);
+  if (m.label == "no") {
+    c.roundBox(at.x - 4, at.y - 4, at.w + 8, at.h + 8, 5, at.shade((m.offset / 4) % 2 ? 0xFFFFFF : 0xFF2020));
+    c.roundBox(at.x - 2, at.y + at.h + 4, at.w + 4, 13, 3, at.shade(0xC01818));
+    c.text("Not enough", at.x + at.w / 2, at.y + at.h + 10.5, 9, at.shade(0xFFFFFF));
+  }
   c.roundBox(at.x, at.y, at.w, at.h, 3, fill);
   c.roundBox(at.x + 2, at.y + 1.5, at.w - 4, 8, 2, at.shade(0x000000, 0.35));
   const std::string_view cls = at.clip.className();
@@ -318,9 +326,9 @@ Painted paintStageBadge(const Paint& at) {
   return {true, true};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintTownsperson(const Paint& at) {
   // A small standing figure with its name on a tag beneath: the names are
@@ -357,9 +365,9 @@ void nameTag(const Paint& at, const std::string& name, double cx, double top) {
   at.canvas.text(name, cx, top + 5, 7.5, at.shade(0xF4F0E0));
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintOpeningHero(const Paint& at) {
   // The opening's hero leaps twice, once for each of its jump sounds.
@@ -372,9 +380,9 @@ Painted paintOpeningHero(const Paint& at) {
   return {false, false};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintOpeningCoins(const Paint& at) {
   Canvas& c = at.canvas;
@@ -428,9 +436,9 @@ Painted paintOpeningBackdrop(const Paint& at) {
   return {false, false};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintTownDog(const Paint& at) {
   // The town's dog: lying asleep, standing awake (its button), or rolling off
@@ -448,9 +456,9 @@ Painted paintTownDog(const Paint& at) {
   return {false, false};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintVolumeListener(const Paint& at) {
   // The volume figures' listener: notes over the head, one a step (none and
@@ -480,4 +488,4 @@ Painted paintVolumeListener(const Paint& at) {
   return {false, true};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look
