@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <utility>
 
@@ -155,6 +156,7 @@ TEST(Fuel, CountdownText) {
   } cases[] = {
       {3661000, "01:01"}, {901000, "15:01"}, {429000, "07:09"}, {1999, "00:01"},
       {0, "00:00"},       {-1000, "00:00"},  {-61500, "00:00"}, {kNaN, "00:00"},
+      {std::numeric_limits<double>::infinity(), "00:00"},
   };
   FuelGame g;
   g.panel().gotoAndStop("f_0");
