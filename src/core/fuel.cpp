@@ -110,7 +110,7 @@ void showPanel(GameRoot& g) {
 
 void GameRoot::fuelMinusT() {
   if (fuelNow > 0) {
-    if (nowStage > 9) nowStage = 9;
+    nowStage = stageInRange(lastTaxiStage);
     heroOut();
     gotoAndPlay("go_b");
     stage_t.find("taxi.taxi").play();
