@@ -84,6 +84,9 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   // The latest wall-clock reading the game has taken, saved with the time
   // stamps: no stamp is set before it, so no time is counted twice.
   double timeSeen = kNaN;
+  // The clock's elapsed time at that reading: while the wall clock stands set
+  // back, the time played since moves timeSeen on.
+  double elapsedSeen = kNaN;
   struct ClockReading {
     double now;
     bool back;  // the clock stands before timeSeen: it was set back

@@ -228,6 +228,16 @@ TEST(Fuel, StampsWhileTheClockIsSetBack) {
          g.root->stop();
        },
        60000, 4, 0},
+      {"a trip from a full tank after time played counts from then",
+       [](FuelGame& g) {
+         g.tankAt(5, T0 - 3600000);
+         g.root->appInvokeEventHandler();
+         g.si.clock.setReading(T0 - kDay);
+         g.si.clock.advanceBy(1000000);
+         g.root->fuelMinusT();
+         g.root->stop();
+       },
+       1060000, 4, 1000000},
       {"a unit the clock brings is one step on from timeLf",
        [](FuelGame& g) {
          g.tankAt(3, T0);
