@@ -113,10 +113,15 @@ TEST_P(Opening, UnitsCountdownClockAndSaves) {
   EXPECT_EQ(g.gauge().currentLabel(), "s" + std::to_string(c.wantUnits));
 }
 
+// "two catch-ups ten minutes apart" is listed as two_catch_ups_ten_minutes_apart.
 std::string caseName(const ::testing::TestParamInfo<OpeningCase>& p) {
-  std::string n = p.param.name;
-  for (char& ch : n) {
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  std::string n;
+  for (const char* c = p.param.name; *c; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) {
+      n += *c;
+    } else if (!n.empty() && n.back() != '_') {
+      n += '_';
+    }
   }
   return n;
 }

@@ -78,7 +78,8 @@ TEST_P(EveryBuiltRoutine, RunsByName) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(RoutineLists, EveryBuiltRoutine, ::testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(RoutineLists, EveryBuiltRoutine, ::testing::Range(0, kShards),
+                         [](const ::testing::TestParamInfo<int>& p) { return "Shard" + std::to_string(p.param); });
 
 TEST(RoutineLists, AnUnlistedNameRunsNothing) {
   World g{Start::Bare};
@@ -122,7 +123,7 @@ TEST(RoutineLists, EverySaveRoutineHasItsKeyRow) {
 
 // The text of core/game_root.h with its comments blanked out.
 std::string gameRootHeader() {
-  const auto path = std::filesystem::path(ZUVO_SOURCE_ROOT) / "src/core/game_root.h";
+  const auto path = std::filesystem::path(ZUVO_SOURCE_DIR) / "src/core/game_root.h";
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();

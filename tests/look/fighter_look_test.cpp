@@ -7,11 +7,11 @@
 #include <string>
 
 #include "battle_anim/hero_timeline.h"
-#include "look_camera.h"
-#include "platform/sdl/fighter_look.h"
+#include "desktop/look_camera.h"
+#include "look/fighter_look.h"
 #include "platform/stage.h"
 
-namespace zuvo::platform::sdl {
+namespace zuvo::look {
 namespace {
 
 constexpr double kHeroX = 100, kHeroY = 100;
@@ -38,9 +38,9 @@ class FighterLook : public ::testing::Test {
     std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) * 3;
     return {p.rgb[i], p.rgb[i + 1], p.rgb[i + 2]};
   }
-  look::Joints joints() const {
-    look::Stance s = look::heroStance(momentOf(*hero_.get()));
-    return look::jointsOf(s.pose, look::heroBuild(0), kHeroX, kHeroY, hero_->width, hero_->height, +1);
+  Joints joints() const {
+    Stance s = heroStance(momentOf(*hero_.get()));
+    return jointsOf(s.pose, heroBuild(0), kHeroX, kHeroY, hero_->width, hero_->height, +1);
   }
   int frameOf(const char* label) const { return hero_->timeline().frameOf(label); }
 
@@ -54,10 +54,10 @@ TEST_F(FighterLook, APunchOnItsBlowAndTheHighGuardDifferWhereTheLimbsAre) {
   const int blow = frameOf("p0") + 4;  // where the step lands its hit
   ASSERT_TRUE(std::binary_search(hero_->timeline().blows.begin(), hero_->timeline().blows.end(), blow));
   hero_->gotoAndStop(blow);
-  const look::Joints punch = joints();
+  const Joints punch = joints();
   const Picture punching = shot();
   hero_->gotoAndStop(frameOf("df1") + 6);
-  const look::Joints guard = joints();
+  const Joints guard = joints();
   const Picture guarding = shot();
 
   // The punching fist is out in front at shoulder height; the guard holds it before the face.
@@ -84,7 +84,7 @@ TEST_F(FighterLook, AStrikingLimbReachesOutFurthestOnTheBlow) {
     ASSERT_NE(blow, blows.end()) << c.label;
     auto reach = [&](int frame) {
       hero_->gotoAndStop(frame);
-      look::Joints j = joints();
+      Joints j = joints();
       return (c.kick ? j.frontFoot.x : std::max(j.frontHand.x, j.backHand.x)) - j.hip.x;
     };
     // Halfway to the next blow at most: a move of many blows strikes again soon.
@@ -103,4 +103,4 @@ TEST_F(FighterLook, AClassWithoutAPainterDrawsAsItsBox) {
 }
 
 }  // namespace
-}  // namespace zuvo::platform::sdl
+}  // namespace zuvo::look

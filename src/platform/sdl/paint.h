@@ -1,13 +1,11 @@
-// The drawn look of the clip families: a painter per class (or family of
-// classes) that draws the clip from its class, its label and its frame. A
-// class with no painter keeps its placeholder: the shape of its look with its
-// caption.
+// The renderer's hook for the game's drawn look: a painter draws one clip from
+// its class, its label and its frame onto the canvas. The painters themselves
+// are the game's skin and live apart from the device layer; the renderer only
+// asks a lookup for the painter of each clip it draws.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,15 +44,6 @@ struct Paint {
   std::optional<double> read(std::string_view field) const;
 };
 
-// Looks a child or a dotted path up without a trace: drawing only looks, and
-// a miss is no fault of the game's. Null when there is none.
-const Clip* childNamed(const Clip& parent, std::string_view name);
-const Clip* pathFrom(const Clip& from, std::string_view dottedPath);
-
-// Where a clip's timeline places its child `name` (the first such), or null:
-// the frames a button stands on tell a painter where the clip's stretches turn.
-const Placement* placementOf(const Clip& c, std::string_view name);
-
 // What the renderer still adds over a painted clip.
 struct Painted {
   bool caption = false;  // the look's caption, centred
@@ -63,8 +52,8 @@ struct Painted {
 
 using Painter = Painted (*)(const Paint&);
 
-// The painter of a clip, or null: by its class's exact name first, then by
-// a family prefix, then any captioned box that takes taps as a button.
-Painter painterFor(const Clip& clip);
+// The painter of a clip, or null for its placeholder: the shape of its look
+// with its caption.
+using PainterLookup = Painter (*)(const Clip&);
 
 }  // namespace zuvo::platform::sdl

@@ -1,12 +1,12 @@
-#include "platform/sdl/home_look.h"
+#include "look/home_look.h"
 
 #include <cmath>
 #include <numbers>
 #include <string_view>
 
-#include "platform/sdl/fighter_look.h"
+#include "look/fighter_look.h"
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 namespace {
 
@@ -90,4 +90,4 @@ Painted paintDvdCase(const Paint& at) {
   return {false, true};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

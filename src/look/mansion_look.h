@@ -3,11 +3,11 @@
 // character at the head of the row.
 #pragma once
 
-#include "platform/sdl/painters.h"
+#include "look/painters.h"
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintMansionRoom(const Paint& at);
 Painted paintChosenCharacter(const Paint& at);
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

@@ -1,14 +1,14 @@
-#include "platform/sdl/carpenter_look.h"
+#include "look/carpenter_look.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 
-#include "platform/sdl/fighter_look.h"
-#include "platform/sdl/town_look.h"
+#include "look/fighter_look.h"
+#include "look/town_look.h"
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 namespace {
 
@@ -216,4 +216,4 @@ Painted paintBuildingSign(const Paint& at) {
   return {true, true};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "platform/sdl/painters.h"
+#include "look/painters.h"
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintTownGround(const Paint& at);
 Painted paintBuilding(const Paint& at);
@@ -38,4 +38,4 @@ Painted paintVolumeListener(const Paint& at);
 // The opening's last word: the coins the hero takes to town, a coin beside the count.
 Painted paintOpeningCoins(const Paint& at);
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "core/shell_clips.h"
-#include "look_camera.h"
+#include "desktop/look_camera.h"
 #include "platform/stage.h"
 
-namespace zuvo::platform::sdl {
+namespace zuvo::look {
 namespace {
 
 // Green pixels of an HP bar in a stage rectangle (the window is twice the stage's size).
@@ -45,4 +45,4 @@ TEST(StatusLook, TheRootPanelsBarStaysUndrawnWhereTheSameBarElsewhereShows) {
 }
 
 }  // namespace
-}  // namespace zuvo::platform::sdl
+}  // namespace zuvo::look

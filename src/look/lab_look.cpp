@@ -1,13 +1,13 @@
-#include "platform/sdl/lab_look.h"
+#include "look/lab_look.h"
 
-#include "platform/sdl/battle_look.h"
+#include "look/battle_look.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 namespace {
 
@@ -113,4 +113,4 @@ Painted paintPricePlate(const Paint& at) {
   return {false, false};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

@@ -1,13 +1,13 @@
-#include "platform/sdl/town_look.h"
+#include "look/town_look.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "platform/sdl/battle_look.h"
-#include "platform/sdl/fighter_look.h"
+#include "look/battle_look.h"
+#include "look/fighter_look.h"
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 namespace {
 
@@ -318,9 +318,9 @@ Painted paintStageBadge(const Paint& at) {
   return {true, true};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintTownsperson(const Paint& at) {
   // A small standing figure with its name on a tag beneath: the names are
@@ -357,9 +357,9 @@ void nameTag(const Paint& at, const std::string& name, double cx, double top) {
   at.canvas.text(name, cx, top + 5, 7.5, at.shade(0xF4F0E0));
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintOpeningHero(const Paint& at) {
   // The opening's hero leaps twice, once for each of its jump sounds.
@@ -372,9 +372,9 @@ Painted paintOpeningHero(const Paint& at) {
   return {false, false};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintOpeningCoins(const Paint& at) {
   Canvas& c = at.canvas;
@@ -428,9 +428,9 @@ Painted paintOpeningBackdrop(const Paint& at) {
   return {false, false};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintTownDog(const Paint& at) {
   // The town's dog: lying asleep, standing awake (its button), or rolling off
@@ -448,9 +448,9 @@ Painted paintTownDog(const Paint& at) {
   return {false, false};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintVolumeListener(const Paint& at) {
   // The volume figures' listener: notes over the head, one a step (none and
@@ -480,4 +480,4 @@ Painted paintVolumeListener(const Paint& at) {
   return {false, true};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

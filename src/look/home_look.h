@@ -3,12 +3,12 @@
 // cases, each case a button with its number on the spine.
 #pragma once
 
-#include "platform/sdl/painters.h"
+#include "look/painters.h"
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintTvScreen(const Paint& at);
 Painted paintDvdShelf(const Paint& at);
 Painted paintDvdCase(const Paint& at);
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

@@ -3,9 +3,9 @@
 // leaves, the robot lab, and the order block's backdrop with its digger.
 #pragma once
 
-#include "platform/sdl/painters.h"
+#include "look/painters.h"
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintExcavator(const Paint& at);
 Painted paintParkedExcavator(const Paint& at);
@@ -14,4 +14,4 @@ Painted paintClearedGround(const Paint& at);
 Painted paintRobotLab(const Paint& at);
 Painted paintOrderBackdrop(const Paint& at);
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

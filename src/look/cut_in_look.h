@@ -2,10 +2,10 @@
 // confetti falling over it while the scene plays.
 #pragma once
 
-#include "platform/sdl/painters.h"
+#include "look/painters.h"
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintCutInBanner(const Paint& at);
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

@@ -3,9 +3,9 @@
 // bars, the damage sparks and digits, and the battle's backdrop.
 #pragma once
 
-#include "platform/sdl/painters.h"
+#include "look/painters.h"
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintButton(const Paint& at);
 Painted paintGuardButton(const Paint& at);
@@ -44,4 +44,4 @@ Painted paintFuelSpent(const Paint& at);
 // -1 when no such blow is coming in its current move.
 int framesToBlow(const Clip& opponent, char height);
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

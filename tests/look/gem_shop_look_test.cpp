@@ -8,12 +8,12 @@
 #include <string>
 
 #include "core/clip_classes.h"
-#include "look_camera.h"
-#include "platform/sdl/battle_look.h"
-#include "platform/sdl/gem_shop_look.h"
+#include "desktop/look_camera.h"
+#include "look/battle_look.h"
+#include "look/gem_shop_look.h"
 #include "platform/stage.h"
 
-namespace zuvo::platform::sdl {
+namespace zuvo::look {
 namespace {
 
 // The shop's interior on a bare stage, at the stage's top-left corner: its
@@ -111,13 +111,13 @@ TEST_F(GemShopLook, ALidFollowsItsBoxsFrames) {
   for (const Case& c : cases) {
     Clip& box = clip(c.box);
     box.gotoAndStop(c.frame);
-    EXPECT_DOUBLE_EQ(look::lidOpening(box), c.opening) << c.box << " frame " << c.frame;
+    EXPECT_DOUBLE_EQ(lidOpening(box), c.opening) << c.box << " frame " << c.frame;
   }
   // On the way, partly open: rising as it opens, falling as it closes either way.
   Clip& box = clip("box1");
   auto at = [&](int frame) {
     box.gotoAndStop(frame);
-    return look::lidOpening(box);
+    return lidOpening(box);
   };
   EXPECT_LT(at(8), at(16));
   EXPECT_GT(at(16), 0);
@@ -159,9 +159,9 @@ TEST_F(GemShopLook, TheBoxesButtonsStayPlainButtons) {
   for (const char* button : {"btn", "btn3"}) {
     ClipRef b = box.child(button);
     ASSERT_TRUE(b) << button;
-    EXPECT_EQ(painterFor(*b.get()), &look::paintButton) << button;
+    EXPECT_EQ(painterFor(*b.get()), &paintButton) << button;
   }
 }
 
 }  // namespace
-}  // namespace zuvo::platform::sdl
+}  // namespace zuvo::look

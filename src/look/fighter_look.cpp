@@ -1,4 +1,4 @@
-#include "platform/sdl/fighter_look.h"
+#include "look/fighter_look.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <numbers>
 #include <string>
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 namespace {
 
@@ -633,4 +633,4 @@ Painted paintChest(const Paint& at) {
   return {false, true};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

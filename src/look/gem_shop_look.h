@@ -3,9 +3,9 @@
 // swinging, open on a heap of gems), and the raised gem of a bought pack.
 #pragma once
 
-#include "platform/sdl/painters.h"
+#include "look/painters.h"
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintGemRoom(const Paint& at);
 Painted paintGemBoard(const Paint& at);
@@ -22,4 +22,4 @@ Painted paintPurchaseMask(const Paint& at);
 // How far a box's lid stands open, 0 shut to 1 open, from its frame.
 double lidOpening(const Clip& box);
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

@@ -4,9 +4,9 @@
 // building going up.
 #pragma once
 
-#include "platform/sdl/painters.h"
+#include "look/painters.h"
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintCarpenter(const Paint& at);
 Painted paintCarpenterTalking(const Paint& at);
@@ -21,4 +21,4 @@ Painted paintBuildingSign(const Paint& at);
 // The hammer's swing, 0 raised to 1 down on a blow the loop's timeline marks.
 double hammerSwing(const Clip& hammering);
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

@@ -2,10 +2,10 @@
 // just before and rising slowly after, round the loop's end.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/carpenter_look.h"
+#include "look/carpenter_look.h"
 #include "platform/stage.h"
 
-namespace zuvo::platform::sdl {
+namespace zuvo::look {
 namespace {
 
 TEST(CarpenterLook, TheHammerFallsOnEachBlowRoundTheLoop) {
@@ -30,18 +30,18 @@ TEST(CarpenterLook, TheHammerFallsOnEachBlowRoundTheLoop) {
   const Case cases[] = {{2, 1}, {1, 0.7}, {12, 0.4}, {3, 1 - 1 / 7.0}, {9, 0}, {10, 0}, {11, 0}};
   for (const Case& c : cases) {
     hammer->gotoAndStop(c.frame);
-    EXPECT_NEAR(look::hammerSwing(*hammer.get()), c.swing, 1e-9) << "frame " << c.frame;
+    EXPECT_NEAR(hammerSwing(*hammer.get()), c.swing, 1e-9) << "frame " << c.frame;
   }
   for (int f = 3; f < 9; ++f) {
     hammer->gotoAndStop(f);
-    const double now = look::hammerSwing(*hammer.get());
+    const double now = hammerSwing(*hammer.get());
     hammer->gotoAndStop(f + 1);
-    EXPECT_GT(now, look::hammerSwing(*hammer.get())) << "rising after the blow, frame " << f;
+    EXPECT_GT(now, hammerSwing(*hammer.get())) << "rising after the blow, frame " << f;
   }
   ClipRef idle = stage.spawn("hammer_test_still", *stage.root(), 0, 0);
   idle->gotoAndStop(2);
-  EXPECT_EQ(look::hammerSwing(*idle.get()), 0) << "no blows, no swing";
+  EXPECT_EQ(hammerSwing(*idle.get()), 0) << "no blows, no swing";
 }
 
 }  // namespace
-}  // namespace zuvo::platform::sdl
+}  // namespace zuvo::look

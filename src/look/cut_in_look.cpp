@@ -1,8 +1,8 @@
-#include "platform/sdl/cut_in_look.h"
+#include "look/cut_in_look.h"
 
 #include <cmath>
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintCutInBanner(const Paint& at) {
   Canvas& c = at.canvas;
@@ -31,4 +31,4 @@ Painted paintCutInBanner(const Paint& at) {
   return {true, true};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

@@ -1,11 +1,11 @@
-#include "platform/sdl/mansion_look.h"
+#include "look/mansion_look.h"
 
 #include <string_view>
 
-#include "platform/sdl/fighter_look.h"
-#include "platform/sdl/town_look.h"
+#include "look/fighter_look.h"
+#include "look/town_look.h"
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 namespace {
 
@@ -58,4 +58,4 @@ Painted paintChosenCharacter(const Paint& at) {
   return {false, true};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/sdl/canvas.h"
-#include "platform/sdl/painters.h"
+#include "look/painters.h"
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 // Degrees. A limb's upper part turns from straight down toward the front
 // (90: reaching forward, 180: straight up, below 0: behind); the lower part
@@ -90,4 +90,4 @@ Painted paintShopHero(const Paint& at);
 // The same for a shop whose goods stand to the hero's left (the gem shop).
 Painted paintShopHeroFacingLeft(const Paint& at);
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

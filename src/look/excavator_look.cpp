@@ -1,10 +1,10 @@
-#include "platform/sdl/excavator_look.h"
+#include "look/excavator_look.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 namespace {
 
@@ -118,4 +118,4 @@ Painted paintOrderBackdrop(const Paint& at) {
   return {false, true};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

@@ -1,11 +1,11 @@
-#include "platform/sdl/battle_look.h"
+#include "look/battle_look.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 namespace {
 
@@ -522,4 +522,4 @@ Painted paintTitle(const Paint& at) {
   return {false, true};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "battle_anim/enemy_clips.h"
-#include "platform/sdl/battle_look.h"
+#include "look/battle_look.h"
 #include "platform/stage.h"
 
-namespace zuvo::platform::sdl {
+namespace zuvo::look {
 namespace {
 
 TEST(GuardCue, CountsTheFramesToTheNextBlowOfItsHeight) {
@@ -35,11 +35,11 @@ TEST(GuardCue, CountsTheFramesToTheNextBlowOfItsHeight) {
     const int first = opponent->timeline().frameOf(c.label);
     ASSERT_GT(first, 0) << c.label;
     opponent->gotoAndPlay(first + c.offset);
-    EXPECT_EQ(look::framesToBlow(*opponent.get(), c.height), c.expected) << c.label << " +" << c.offset;
+    EXPECT_EQ(framesToBlow(*opponent.get(), c.height), c.expected) << c.label << " +" << c.offset;
   }
   opponent->gotoAndStop(opponent->timeline().frameOf("p1") + 17);
-  EXPECT_EQ(look::framesToBlow(*opponent.get(), 'p'), -1) << "a still opponent strikes nobody";
+  EXPECT_EQ(framesToBlow(*opponent.get(), 'p'), -1) << "a still opponent strikes nobody";
 }
 
 }  // namespace
-}  // namespace zuvo::platform::sdl
+}  // namespace zuvo::look

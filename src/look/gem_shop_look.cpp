@@ -1,13 +1,13 @@
-#include "platform/sdl/gem_shop_look.h"
+#include "look/gem_shop_look.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 
-#include "platform/sdl/fighter_look.h"
+#include "look/fighter_look.h"
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 namespace {
 
@@ -317,4 +317,4 @@ Painted paintGemCheer(const Paint& at) {
   return {false, false};
 }
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

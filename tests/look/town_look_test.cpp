@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/sdl/town_look.h"
+#include "look/town_look.h"
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 namespace {
 
 TEST(TownSigns, ABuiltBuildingReadsItsLevelNotItsFrame) {
@@ -21,4 +21,4 @@ TEST(TownSigns, ABuiltBuildingReadsItsLevelNotItsFrame) {
 }
 
 }  // namespace
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look

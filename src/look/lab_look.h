@@ -3,9 +3,9 @@
 // shutter with the Look plate, the "Sold" cover and the name plate.
 #pragma once
 
-#include "platform/sdl/painters.h"
+#include "look/painters.h"
 
-namespace zuvo::platform::sdl::look {
+namespace zuvo::look {
 
 Painted paintLabMachine(const Paint& at);
 Painted paintLabShutter(const Paint& at);
@@ -14,4 +14,4 @@ Painted paintLabSoldCover(const Paint& at);
 // a coin or a gem beside the price, which alone read as any number.
 Painted paintPricePlate(const Paint& at);
 
-}  // namespace zuvo::platform::sdl::look
+}  // namespace zuvo::look
