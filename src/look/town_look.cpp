@@ -130,6 +130,14 @@ Painted paintMaterialCounter(const Paint& at) {
   // The counts alone say nothing: each names its material, as the carpenters' panels do.
   Canvas& c = at.canvas;
   const Rgba fill = lookColour(at);
+  // A shortage: the counters are red-ish already, so a flush alone did not
+  // show; it rings the counter in white and red and says "Not enough" under it.
+  const Moment m = momentOf(at.clip);
+  if (m.label == "no") {
+    c.roundBox(at.x - 4, at.y - 4, at.w + 8, at.h + 8, 5, at.shade((m.offset / 4) % 2 ? 0xFFFFFF : 0xFF2020));
+    c.roundBox(at.x - 2, at.y + at.h + 4, at.w + 4, 13, 3, at.shade(0xC01818));
+    c.text("Not enough", at.x + at.w / 2, at.y + at.h + 10.5, 9, at.shade(0xFFFFFF));
+  }
   c.roundBox(at.x, at.y, at.w, at.h, 3, fill);
   c.roundBox(at.x + 2, at.y + 1.5, at.w - 4, 8, 2, at.shade(0x000000, 0.35));
   const std::string_view cls = at.clip.className();
