@@ -327,12 +327,61 @@ void coin(Canvas& c, const Paint& at, double cx, double cy, double r) {
   c.disc(cx - r * 0.25, cy - r * 0.25, r * 0.25, at.shade(0xFFF0A0));
 }
 
+// The shortage a status panel is saying: the offset into its "no_coin" or
+// "no_jem", or -1. The panel rests on the stretch's last frame, which says nothing.
+int shortageSaid(const Clip& panel, std::string_view label) {
+  Moment m = momentOf(panel);
+  return m.label == label && m.offset < m.length - 1 ? m.offset : -1;
+}
+
+// The same for a part of the panel, on its coin ("i_g", "coinmc") or gem ("i_j", "jemmc") side.
+int shortageShown(const Clip& part) {
+  const Clip* panel = part.parent();
+  if (!panel || panel->className() != "stw_st") return -1;
+  const std::string& name = part.name();
+  const bool coins = name == "i_g" || name == "coinmc", gems = name == "i_j" || name == "jemmc";
+  return coins ? shortageSaid(*panel, "no_coin") : gems ? shortageSaid(*panel, "no_jem") : -1;
+}
+
+// Side to side, dying down over the first frames of a shortage.
+double shortageShake(int offset) { return offset < 12 ? 3.0 * std::sin(offset * 1.9) * (12 - offset) / 12 : 0; }
+
+Painted paintStatusPanel(const Paint& at) {
+  // The panel itself, and under it, while a shortage is said, a plate naming
+  // what is short: the red count alone was too small to notice.
+  Canvas& c = at.canvas;
+  c.box(at.x, at.y, at.w, at.h, lookColour(at));
+  const Moment m = momentOf(at.clip);
+  const bool coins = shortageSaid(at.clip, "no_coin") >= 0;
+  if (!coins && shortageSaid(at.clip, "no_jem") < 0) return {false, true};
+  const double fade = std::min(1.0, (m.length - 1 - m.offset) / 6.0);
+  const double w = 170, h = 24, x = at.x + 190, y = at.y + at.h + 3;
+  c.roundBox(x - 1.5, y - 1.5, w + 3, h + 3, 6, at.shade(0x300808, fade));
+  c.roundBox(x, y, w, h, 5, at.shade(0xC02020, fade));
+  c.text(coins ? "Not enough coins" : "Not enough gems", x + w / 2, y + h / 2, 13, at.shade(0xFFFFFF, fade));
+  return {false, true};
+}
+
+Painted paintStatusCount(const Paint& at) {
+  // A count turns red and shakes while its shortage is said.
+  const int shown = shortageShown(at.clip);
+  for (const auto& [name, field] : at.clip.texts()) {
+    if (field.text.empty()) continue;
+    const double dx = shown >= 0 ? shortageShake(shown) : 0;
+    at.canvas.text(field.text, at.x + at.w / 2 + dx, at.y + at.h / 2, shown >= 0 ? 12 : 10,
+                   at.shade(shown >= 0 ? 0xFF4040 : field.color));
+  }
+  return {false, false};
+}
+
 Painted paintStatusIcon(const Paint& at) {
   // One class for three icons, told apart by where they stand: coins, gems, stamina.
   Canvas& c = at.canvas;
   const std::string& name = at.clip.name();
-  double cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = at.w / 2 + 1;
+  const int shortage = shortageShown(at.clip);
+  double cx = at.x + at.w / 2 + (shortage >= 0 ? shortageShake(shortage) : 0), cy = at.y + at.h / 2, r = at.w / 2 + 1;
   bool short_ = momentOf(at.clip).label == "no";
+  if (shortage >= 0) c.disc(cx, cy, r + 4, at.shade(0xE03030, 0.8));
   if (name == "i_j") {
     c.polygon({{cx, cy - r}, {cx + r, cy - r * 0.2}, {cx, cy + r}, {cx - r, cy - r * 0.2}}, at.shade(0x2060A0));
     c.polygon({{cx, cy - r * 0.7}, {cx + r * 0.65, cy - r * 0.15}, {cx, cy + r * 0.65}, {cx - r * 0.65, cy - r * 0.15}},
@@ -459,6 +508,27 @@ Painted paintSkillTier(const Paint& at) {
   return {false, false};
 }
 
+Painted paintSmashBoard(const Paint& at) {
+  // The factory's scoreboard: its title on a lit strip, then a line each for
+  // this smash and the best three, a medal by each place.
+  Canvas& c = at.canvas;
+  const double x = at.x, y = at.y, w = at.w, h = at.h, title = 20;
+  c.roundBox(x - 2, y - 2, w + 4, h + 4, 5, at.shade(0x101014));
+  c.roundBox(x, y, w, h, 4, at.shade(0x24242C));
+  c.roundBox(x + 2, y + 2, w - 4, title - 3, 3, at.shade(0xC04038));
+  for (int i = 0; i < 6; ++i) c.disc(x + 8 + i * (w - 16) / 5, y + title - 1, 1.5, at.shade(0xFFE890));
+  c.text(at.clip.timeline().look.caption, x + w / 2, y + title / 2 + 0.5, 10, at.shade(0xFFFFFF));
+  const std::uint32_t medals[] = {0xF0C030, 0xC8C8D0, 0xC07840};
+  for (int i = 0; i < 4; ++i) {
+    const double row = y + title + 10 + i * 15;
+    if (i > 0) {
+      c.box(x + 6, row - 0.5, w - 12, 1, at.shade(0x3A3A46));
+      c.disc(x + 8, row + 7.5, 4, at.shade(medals[i - 1]));
+    }
+  }
+  return {false, true};
+}
+
 Painted paintSmashCar(const Paint& at) {
   // The factory's car: a body, its windows and wheels; a blow throws sparks
   // off it ("dmg"), and the last car smokes as it goes.
@@ -523,6 +593,14 @@ Painted paintFuelSpent(const Paint& at) {
   double t = static_cast<double>(m.offset) / (m.length - 1);
   at.canvas.text("-1", at.x + at.w / 2, at.y + at.h / 2 - 12 * t, 12, at.shade(0xFF9040, 1 - t));
   return {false, false};
+}
+
+Painted paintNotice(const Paint& at) {
+  // A plate that says what happened; the caption is set to fit it.
+  Canvas& c = at.canvas;
+  c.roundBox(at.x - 1.5, at.y - 1.5, at.w + 3, at.h + 3, 7, lighten(lookColour(at), -0.5));
+  c.roundBox(at.x, at.y, at.w, at.h, 6, lookColour(at));
+  return {true, true};
 }
 
 Painted paintTitle(const Paint& at) {

@@ -25,16 +25,23 @@ Painted paintBanner(const Paint& at);
 Painted paintFeverZone(const Paint& at);
 Painted paintBurst(const Paint& at);
 Painted paintStatusIcon(const Paint& at);
+// The status panel and its counts, saying a shortage of coins or gems.
+Painted paintStatusPanel(const Paint& at);
+Painted paintStatusCount(const Paint& at);
 Painted paintHeroFace(const Paint& at);
 Painted paintProgressHero(const Paint& at);
 Painted paintProgressIcon(const Paint& at);
 Painted paintCommandStroke(const Paint& at);
 Painted paintSkillTier(const Paint& at);
 Painted paintSmashCar(const Paint& at);
+// The factory's top-three board under its title.
+Painted paintSmashBoard(const Paint& at);
 Painted paintCoin(const Paint& at);
 // A gold coin of radius r, centred on (cx, cy).
 void coin(Canvas& c, const Paint& at, double cx, double cy, double r);
 Painted paintTitle(const Paint& at);
+// A plate in the look's colour with its caption: a notice of what happened.
+Painted paintNotice(const Paint& at);
 Painted paintFuelGauge(const Paint& at);
 // The stage's progress bar; on a replay it names its two counts.
 Painted paintProgressBar(const Paint& at);
