@@ -161,17 +161,25 @@ std::optional<StoreValue> SaveStore::read(const SaveKey& row) const {
 }
 
 bool SaveStore::shared(const SaveKey& row) const {
-  return std::find(sharedLists_.begin(), sharedLists_.end(), &row) != sharedLists_.end();
+  return std::any_of(sharedLists_.begin(), sharedLists_.end(), [&](const SharedList& s) { return s.row == &row; });
+}
+
+void SaveStore::share(const SaveKey& row, const IntList& now) {
+  auto it = std::find_if(sharedLists_.begin(), sharedLists_.end(), [&](const SharedList& s) { return s.row == &row; });
+  if (it == sharedLists_.end()) {
+    sharedLists_.push_back(SharedList{&row, now});
+  } else {
+    it->synced = now;
+  }
 }
 
 void SaveStore::ensure(GameRoot& root, const SaveKey& row, const StoreValue& def) {
   if (read(row)) return;
   if (auto* list = std::get_if<IntList GameRoot::*>(&row.field)) {
     root.*(*list) = std::get<IntList>(def);
-    if (!shared(row)) sharedLists_.push_back(&row);
+    share(row, root.*(*list));
   }
   store_.set(std::string(row.key), def);
-  flush(root);
 }
 
 void SaveStore::take(GameRoot& root, const SaveKey& row) {
@@ -187,7 +195,7 @@ void SaveStore::take(GameRoot& root, const SaveKey& row) {
           for (std::size_t i = list.size(); i < def.size(); ++i) list.push_back(def[i]);
           list.resize(def.size());
           root.*p = std::move(list);
-          if (!shared(row)) sharedLists_.push_back(&row);
+          share(row, root.*p);
           store_.set(std::string(row.key), root.*p);
         } else {
           root.*p = std::get<T>(*v);
@@ -202,7 +210,12 @@ void SaveStore::load(GameRoot& root, const SaveKey& row) {
 }
 
 void SaveStore::syncSharedLists(GameRoot& root) {
-  for (const SaveKey* row : sharedLists_) store_.set(std::string(row->key), fieldValue(root, *row));
+  for (SharedList& s : sharedLists_) {
+    const IntList& now = root.*std::get<IntList GameRoot::*>(s.row->field);
+    if (now == s.synced) continue;
+    s.synced = now;
+    store_.set(std::string(s.row->key), now);
+  }
 }
 
 bool SaveStore::flush(GameRoot& root) {
@@ -220,10 +233,10 @@ bool SaveStore::flush(GameRoot& root) {
   }
 }
 
-SaveStore::OneFlush::~OneFlush() {
-  if (--store_.holds_ > 0 || !store_.held_) return;
-  store_.held_ = false;
-  store_.flush(root_);
+void SaveStore::release(GameRoot& root) {
+  if (--holds_ > 0 || !held_) return;
+  held_ = false;
+  flush(root);
 }
 
 std::optional<StoreValue> SaveStore::stored(const std::string& key) const {
@@ -322,6 +335,9 @@ void GameRoot::loadHeroHp() {
 void GameRoot::loadCharaP() {
   charaP.clear();
   saveStore_.load(*this, row("s_charaP"));
+  // The last load: the defaults of a first start reach the device together,
+  // and a warm start, having written nothing, commits nothing.
+  saveStore_.flush(*this);
 }
 
 void GameRoot::fixFinalBossStage() {

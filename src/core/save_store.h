@@ -23,17 +23,20 @@ class SaveStore {
   explicit SaveStore(platform::KeyValueStore& store) : store_(store) {}
 
   // Writes the default under a key that is missing, null, of the wrong type
-  // or unreadable, and flushes; a list default also becomes the field.
+  // or unreadable; a list default also becomes the field. The defaults reach
+  // the device with the next flush: one that is lost is written again at the
+  // next start.
   void ensure(GameRoot& root, const SaveKey& row, const platform::StoreValue& def);
   // Sets the field from the stored value; a list is mended to its length.
   void take(GameRoot& root, const SaveKey& row);
   void load(GameRoot& root, const SaveKey& row);
 
-  // Runs the save routine of that name: writes its key, then flushes. A name
+  // Runs the save routine of that name: writes its key, then flushes (at the
+  // end of the hold, while one is held). A name
   // that no row has aborts a debug build and is only traced in a release one.
   void save(GameRoot& root, std::string_view routine);
-  // Every loaded list into the store, then the flush; a flush error is swallowed
-  // and told by the result alone.
+  // Every loaded list that changed into the store, then the flush; a flush
+  // error is swallowed and told by the result alone.
   bool flush(GameRoot& root);
   // A key that is kept outside the table, written for the next flush.
   void put(const std::string& key, platform::StoreValue value) { store_.set(key, std::move(value)); }
@@ -42,12 +45,18 @@ class SaveStore {
 
   bool shared(const SaveKey& row) const;
 
-  // While one lives, the flushes of every save wait for its end and reach the
-  // device as one: the writes of one order are all there or none.
+  // While held, the flushes of every save wait for the last release and reach
+  // the device as one. The programs hold the store around each tick and each
+  // event they dispatch, so one action is one commit.
+  void hold() { ++holds_; }
+  void release(GameRoot& root);
+  bool held() const { return holds_ > 0; }
+
+  // A hold for a scope: the writes of one order are all there or none.
   class OneFlush {
    public:
-    OneFlush(SaveStore& store, GameRoot& root) : store_(store), root_(root) { ++store_.holds_; }
-    ~OneFlush();
+    OneFlush(SaveStore& store, GameRoot& root) : store_(store), root_(root) { store_.hold(); }
+    ~OneFlush() { store_.release(root_); }
     OneFlush(const OneFlush&) = delete;
     OneFlush& operator=(const OneFlush&) = delete;
 
@@ -61,7 +70,14 @@ class SaveStore {
   std::optional<platform::StoreValue> read(const SaveKey& row) const;
 
   platform::KeyValueStore& store_;
-  std::vector<const SaveKey*> sharedLists_;
+  // Each shared list with what the store was last given of it: an unchanged
+  // list costs a comparison, no copy.
+  struct SharedList {
+    const SaveKey* row;
+    std::vector<std::int32_t> synced;
+  };
+  void share(const SaveKey& row, const std::vector<std::int32_t>& now);
+  std::vector<SharedList> sharedLists_;
   int holds_ = 0;
   bool held_ = false;
 };

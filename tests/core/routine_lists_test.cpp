@@ -122,7 +122,7 @@ TEST(RoutineLists, EverySaveRoutineHasItsKeyRow) {
 
 // The text of core/game_root.h with its comments blanked out.
 std::string gameRootHeader() {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / "../../src/core/game_root.h";
+  const auto path = std::filesystem::path(ZUVO_SOURCE_DIR) / "src/core/game_root.h";
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();

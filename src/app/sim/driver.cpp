@@ -7,6 +7,7 @@
 #include <sstream>
 #include <istream>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -290,6 +291,7 @@ Clip& Driver::needClip(std::string_view path) const {
 }
 
 void Driver::tick() {
+  SaveBatch batch(*rig_.root);
   if (rig_.frame) {
     rig_.frame();
   } else {
@@ -487,6 +489,9 @@ void Driver::run(std::string_view rawLine) {
   std::string_view cmd = firstWord(stripComment(rawLine), args);
   if (cmd.empty()) return;
   if (cmd != "expect") checkClaimed();
+  // A command is one event, its saves one commit; a tick is a commit of its own.
+  std::optional<SaveBatch> batch;
+  if (cmd != "tick" && cmd != "until") batch.emplace(*rig_.root);
 
   if (cmd == "tick") {
     std::uint64_t n = args.empty() ? 1 : needCount(args, "tick count", kMaxTicks);
