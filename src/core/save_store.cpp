@@ -219,6 +219,7 @@ void SaveStore::syncSharedLists(GameRoot& root) {
 }
 
 bool SaveStore::flush(GameRoot& root) {
+  ++asked_;
   if (holds_ > 0) {
     held_ = true;
     return true;

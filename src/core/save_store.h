@@ -51,6 +51,17 @@ class SaveStore {
   void hold() { ++holds_; }
   void release(GameRoot& root);
   bool held() const { return holds_ > 0; }
+  // How many flushes were asked for so far, held or not.
+  std::uint64_t flushesAsked() const { return asked_; }
+  // The hold of the start-up frames; each counts once however often called.
+  void holdStartUp() {
+    if (!startUp_) hold();
+    startUp_ = true;
+  }
+  void endStartUp(GameRoot& root) {
+    if (startUp_) release(root);
+    startUp_ = false;
+  }
 
   // A hold for a scope: the writes of one order are all there or none.
   class OneFlush {
@@ -80,6 +91,8 @@ class SaveStore {
   std::vector<SharedList> sharedLists_;
   int holds_ = 0;
   bool held_ = false;
+  bool startUp_ = false;
+  std::uint64_t asked_ = 0;
 };
 
 }  // namespace zuvo
