@@ -35,6 +35,10 @@ class CountingStore : public platform::KeyValueStore {
     values_[key] = std::move(value);
     dirty_ = true;
   }
+  bool holdsList(const std::string& key, const std::vector<std::int32_t>& list) const override {
+    auto it = values_.find(key);
+    return it != values_.end() && platform::isList(it->second, list);
+  }
   void flush() override {
     if (!dirty_) return;
     dirty_ = false;

@@ -161,23 +161,14 @@ std::optional<StoreValue> SaveStore::read(const SaveKey& row) const {
 }
 
 bool SaveStore::shared(const SaveKey& row) const {
-  return std::any_of(sharedLists_.begin(), sharedLists_.end(), [&](const SharedList& s) { return s.row == &row; });
-}
-
-void SaveStore::share(const SaveKey& row, const IntList& now) {
-  auto it = std::find_if(sharedLists_.begin(), sharedLists_.end(), [&](const SharedList& s) { return s.row == &row; });
-  if (it == sharedLists_.end()) {
-    sharedLists_.push_back(SharedList{&row, now});
-  } else {
-    it->synced = now;
-  }
+  return std::find(sharedLists_.begin(), sharedLists_.end(), &row) != sharedLists_.end();
 }
 
 void SaveStore::ensure(GameRoot& root, const SaveKey& row, const StoreValue& def) {
   if (read(row)) return;
   if (auto* list = std::get_if<IntList GameRoot::*>(&row.field)) {
     root.*(*list) = std::get<IntList>(def);
-    share(row, root.*(*list));
+    if (!shared(row)) sharedLists_.push_back(&row);
   }
   store_.set(std::string(row.key), def);
 }
@@ -195,7 +186,7 @@ void SaveStore::take(GameRoot& root, const SaveKey& row) {
           for (std::size_t i = list.size(); i < def.size(); ++i) list.push_back(def[i]);
           list.resize(def.size());
           root.*p = std::move(list);
-          share(row, root.*p);
+          if (!shared(row)) sharedLists_.push_back(&row);
           store_.set(std::string(row.key), root.*p);
         } else {
           root.*p = std::get<T>(*v);
@@ -209,13 +200,14 @@ void SaveStore::load(GameRoot& root, const SaveKey& row) {
   take(root, row);
 }
 
+void SaveStore::sync(GameRoot& root, const SaveKey& row) {
+  const IntList& now = root.*std::get<IntList GameRoot::*>(row.field);
+  const std::string key(row.key);
+  if (!store_.holdsList(key, now)) store_.set(key, now);
+}
+
 void SaveStore::syncSharedLists(GameRoot& root) {
-  for (SharedList& s : sharedLists_) {
-    const IntList& now = root.*std::get<IntList GameRoot::*>(s.row->field);
-    if (now == s.synced) continue;
-    s.synced = now;
-    store_.set(std::string(s.row->key), now);
-  }
+  for (const SaveKey* row : sharedLists_) sync(root, *row);
 }
 
 bool SaveStore::flush(GameRoot& root) {
@@ -252,6 +244,12 @@ void SaveStore::save(GameRoot& root, std::string_view routine) {
   for (const SaveKey& row : kKeys) {
     for (const SaveRoutine& r : row.routines) {
       if (r.name != routine) continue;
+      if (r.write == Write::Field && shared(row)) {
+        // Only a change of a list is copied into the store.
+        sync(root, row);
+        flush(root);
+        return;
+      }
       StoreValue v;
       switch (r.write) {
         case Write::Field: v = fieldValue(root, row); break;

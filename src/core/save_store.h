@@ -81,14 +81,10 @@ class SaveStore {
   std::optional<platform::StoreValue> read(const SaveKey& row) const;
 
   platform::KeyValueStore& store_;
-  // Each shared list with what the store was last given of it: an unchanged
-  // list costs a comparison, no copy.
-  struct SharedList {
-    const SaveKey* row;
-    std::vector<std::int32_t> synced;
-  };
-  void share(const SaveKey& row, const std::vector<std::int32_t>& now);
-  std::vector<SharedList> sharedLists_;
+  // Writes a shared list when the store holds something else under its key:
+  // an unchanged list costs a comparison, no copy.
+  void sync(GameRoot& root, const SaveKey& row);
+  std::vector<const SaveKey*> sharedLists_;
   int holds_ = 0;
   bool held_ = false;
   bool startUp_ = false;

@@ -32,5 +32,17 @@ TEST(SteadyTick, AllocatesNothing) {
   }
 }
 
+// A save of what the store already holds, and the lookup of a class a clip
+// is made from: neither copies the shared lists nor builds a string.
+TEST(SteadyTick, AnUnchangedSaveAndAClassLookupAllocateNothing) {
+  Game g(warmStore(kTownScene.seed));
+  g.run(kTownScene.road);
+  const std::size_t before = allocations();
+  g.game->saveCoin();
+  g.game->saveabLv();
+  EXPECT_NE(g.library.find("fuel_jem_buy_MC_1090"), nullptr);
+  EXPECT_EQ(allocations() - before, 0u);
+}
+
 }  // namespace
 }  // namespace zuvo

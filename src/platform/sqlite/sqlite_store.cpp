@@ -384,6 +384,11 @@ std::optional<StoreValue> SqliteStore::get(const std::string& key) const {
   return it->second;
 }
 
+bool SqliteStore::holdsList(const std::string& key, const std::vector<std::int32_t>& list) const {
+  auto it = values_.find(key);
+  return it != values_.end() && isList(it->second, list);
+}
+
 void SqliteStore::set(const std::string& key, StoreValue value) {
   auto it = values_.find(key);
   if (it == values_.end()) {
