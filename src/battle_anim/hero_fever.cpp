@@ -152,6 +152,8 @@ void addFeverAndClear(HeroBuilder& b, Form f) {
 
 void defineFeverAndClearClips(platform::Library& lib) {
   clips::definePicture(lib, "hero_clear_title", {Look::Shape::Rect, 0xF0C040, 200, 36, "Stage clear!", false});
+  clips::definePicture(lib, "fight_win_title", {Look::Shape::Rect, 0xF0C040, 160, 30, "You win!", false});
+  clips::definePicture(lib, "fight_ko_title", {Look::Shape::Rect, 0xE05040, 160, 30, "Knocked out!", false});
   // A burst that plays once from "st" and waits unseen on its first frame.
   platform::TimelineBuilder tl("fever_effect");
   tl.look({Look::Shape::Circle, 0xFFF0A0, 40, 40, "", false});

@@ -2,6 +2,7 @@
 // refreshes every read-out as it starts, and the panel st it carries. The
 // root's own panel st is here too.
 #include <string>
+#include <utility>
 
 #include "core/clip_script.h"
 #include "core/game_root.h"
@@ -94,11 +95,12 @@ void definePanelParts(platform::Library& lib) {
 void definePanel(platform::Library& lib) {
   TimelineBuilder panel("stw_st");
   panel.look({Look::Shape::Rect, 0x202830, 460, 40, ""}).frame(1, sc::stop());
-  // The gain and shortage animations of a count, each resting at its end.
+  // The gain and shortage animations of a count, each resting at its end. A
+  // shortage stands a second and a half, long enough to read what is short.
   int first = 2;
-  for (const char* label : {"coin_get", "jem_get", "no_coin", "no_jem"}) {
-    panel.segment(label, first, 5).at(4, sc::stop());
-    first += 5;
+  for (const auto& [label, length] : {std::pair{"coin_get", 5}, {"jem_get", 5}, {"no_coin", 39}, {"no_jem", 39}}) {
+    panel.segment(label, first, length).at(length - 1, sc::stop());
+    first += length;
   }
   const int last = first - 1;
   panel.child("bar_h", "stw_bar_h", 1, last, 30, 8);

@@ -32,6 +32,9 @@ class ManualClock : public Clock, public Timers {
   ~ManualClock() override;
 
   double nowMs() const override { return wall_; }
+  // Moved by advanceBy (and setTo forward) only: setting the reading back, or
+  // by hand, passes no time.
+  double elapsedMs() const override { return elapsed_; }
   // Throws std::invalid_argument for a delay that is not above 0.
   std::unique_ptr<RepeatingTimer> createRepeating(double delayMs, std::function<void()> onTick) override;
 

@@ -27,7 +27,7 @@ struct Row {
   StoreValue value;
 };
 
-void PrintTo(const Row& row, std::ostream* out) { *out << row.key << ' ' << row.label; }
+void PrintTo(const Row& row, std::ostream* out) { *out << row.key << '_' << row.label; }
 
 // The extreme values of each stored type, for every key of that type.
 std::vector<Row> rows() {
@@ -138,8 +138,7 @@ TEST_P(StoredExtremes, StartUpTripAndFightRun) {
   ticks(30);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKey, StoredExtremes, ::testing::ValuesIn(rows()),
-                         [](const ::testing::TestParamInfo<Row>& p) { return p.param.key + "_" + p.param.label; });
+INSTANTIATE_TEST_SUITE_P(EveryKey, StoredExtremes, ::testing::ValuesIn(rows()), ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace zuvo

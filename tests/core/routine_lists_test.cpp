@@ -78,7 +78,8 @@ TEST_P(EveryBuiltRoutine, RunsByName) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(RoutineLists, EveryBuiltRoutine, ::testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(RoutineLists, EveryBuiltRoutine, ::testing::Range(0, kShards),
+                         [](const ::testing::TestParamInfo<int>& p) { return "Shard" + std::to_string(p.param); });
 
 TEST(RoutineLists, AnUnlistedNameRunsNothing) {
   World g{Start::Bare};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,8 @@ struct StoredCase {
   StoreValue onDisk;
 };
 
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+
 class StoredValues : public testing::TestWithParam<StoredCase> {};
 
 TEST_P(StoredValues, AreKeptOrMended) {
@@ -132,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"LatestReadingThatIsNoMoment",
                    {{"s_timeSeen", std::numeric_limits<double>::infinity()}, {"s_timeLf", 5000.0}}, "timeSeen", "5000",
                    "s_timeSeen", std::numeric_limits<double>::infinity()}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(SaveStore, ChangedListElementReachesDiskWithAnyFlush) {
   World g{Start::Bare};

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "look/painters.h"
 #include "platform/sdl/png.h"
 #include "platform/sdl/window.h"
 #include "platform/stage.h"
@@ -18,7 +19,7 @@ namespace zuvo::platform::sdl {
 class LookCamera {
  public:
   explicit LookCamera(const std::string& tag)
-      : window_(std::make_unique<Window>(true)),
+      : window_(std::make_unique<Window>(true, zuvo::look::painterFor)),
         file_((std::filesystem::temp_directory_path() / ("zuvo_" + tag + "_" + std::to_string(::getpid()) + ".png"))
                   .string()) {}
   ~LookCamera() { std::filesystem::remove(file_); }

@@ -17,6 +17,7 @@
 #include "app/desktop/title.h"
 #include "app/sim/driver.h"
 #include "app/sim/sim_root.h"
+#include "look/painters.h"
 #include "platform/host.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/event_router.h"
@@ -70,7 +71,7 @@ int run(const Options& opts) {
   }
   std::optional<Window> window;
   try {
-    window.emplace(shot);
+    window.emplace(shot, zuvo::look::painterFor);
   } catch (const WindowError& e) {
     std::fprintf(stderr, "zuvo: %s\n", e.what());
     return 1;

@@ -7,6 +7,7 @@
 #if ZUVO_SHOTS
 #include <optional>
 
+#include "look/painters.h"
 #include "platform/sdl/window.h"
 #endif
 
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
 #if ZUVO_SHOTS
     driver.setCamera([&window](const zuvo::platform::Stage& stage, const std::string& path) {
       try {
-        if (!window) window.emplace(true);
+        if (!window) window.emplace(true, zuvo::look::painterFor);
       } catch (const zuvo::platform::sdl::WindowError& e) {
         return std::string(e.what());
       }

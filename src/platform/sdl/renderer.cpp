@@ -43,8 +43,8 @@ Rgba shade(std::uint32_t rgb, const ColorOffset& offset, double alpha) {
           static_cast<std::uint8_t>(std::lround(a * 255))};
 }
 
-Renderer::Renderer(SDL_Renderer* sdl, std::string fontPath, double stageW, double stageH)
-    : sdl_(sdl), fontPath_(std::move(fontPath)), stageW_(stageW), stageH_(stageH) {
+Renderer::Renderer(SDL_Renderer* sdl, std::string fontPath, double stageW, double stageH, PainterLookup painters)
+    : sdl_(sdl), fontPath_(std::move(fontPath)), painters_(painters), stageW_(stageW), stageH_(stageH) {
   if (TTF_Init() != 0) {
     std::fprintf(stderr, "zuvo: no text drawing (%s)\n", TTF_GetError());
     return;
@@ -178,7 +178,7 @@ void Renderer::drawClip(const Clip& c, const Walk& at) {
   Painted painted{true, true};
   bool placeholder = true;
   double paintW = c.width > 0 ? c.width : look.width, paintH = c.height > 0 ? c.height : look.height;
-  Painter painter = paintW > 0 && paintH > 0 ? painterFor(c) : nullptr;
+  Painter painter = painters_ && paintW > 0 && paintH > 0 ? painters_(c) : nullptr;
   if (painter && fill.a > 0) {
     Canvas canvas(sdl_, vp_, [this](const std::string& s, double x, double y, double size, Rgba col) {
       drawText(s, x, y, size, col);

@@ -10,7 +10,7 @@
 #include <tuple>
 
 #include "platform/sdl/canvas.h"
-#include "platform/sdl/painters.h"
+#include "platform/sdl/paint.h"
 #include "platform/sdl/png.h"
 #include "platform/sdl/viewport.h"
 #include "platform/stage.h"
@@ -28,8 +28,8 @@ Rgba shade(std::uint32_t rgb, const ColorOffset& offset, double alpha);
 class Renderer {
  public:
   // Without the font (missing file, no SDL_ttf) shapes still draw, and the
-  // reason goes to stderr once.
-  Renderer(SDL_Renderer* sdl, std::string fontPath, double stageW, double stageH);
+  // reason goes to stderr once. Without painters every clip is its placeholder.
+  Renderer(SDL_Renderer* sdl, std::string fontPath, double stageW, double stageH, PainterLookup painters);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -63,6 +63,7 @@ class Renderer {
 
   SDL_Renderer* sdl_;
   std::string fontPath_;
+  PainterLookup painters_;
   double stageW_, stageH_;
   Viewport vp_;
   bool fontOk_ = false;

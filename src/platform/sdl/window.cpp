@@ -19,7 +19,7 @@ const char* envOr(const char* name, const char* fallback) {
 
 }  // namespace
 
-Window::Window(bool hidden) {
+Window::Window(bool hidden, PainterLookup painters) {
   if (hidden) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, envOr("SDL_VIDEODRIVER", "offscreen"));
     SDL_SetHint(SDL_HINT_AUDIODRIVER, envOr("SDL_AUDIODRIVER", "dummy"));
@@ -47,7 +47,7 @@ Window::Window(bool hidden) {
     SDL_Quit();
     throw WindowError("cannot draw: " + why);
   }
-  drawing_ = std::make_unique<Renderer>(renderer_, kFont, kStageW, kStageH);
+  drawing_ = std::make_unique<Renderer>(renderer_, kFont, kStageW, kStageH, painters);
 }
 
 Window::~Window() {

@@ -30,8 +30,8 @@ class Window {
 
   // A hidden window needs no screen: it takes SDL's offscreen video and dummy
   // audio drivers unless SDL_VIDEODRIVER or SDL_AUDIODRIVER choose others.
-  // Throws WindowError with SDL's reason.
-  explicit Window(bool hidden);
+  // Throws WindowError with SDL's reason. `painters` gives the drawn look.
+  Window(bool hidden, PainterLookup painters);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

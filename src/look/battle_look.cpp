@@ -1,0 +1,582 @@
+#include "look/battle_look.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace zuvo::look {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+const Rgba kInk{20, 16, 24, 255};
+const Rgba kWhite{255, 255, 255, 255};
+
+double pulse(int frame, int period) { return 0.5 + 0.5 * std::sin(2 * kPi * frame / period); }
+
+// A bevelled button in `fill`: a dark rim, the face, a light upper half.
+void button(const Paint& at, Rgba fill) {
+  Canvas& c = at.canvas;
+  double r = std::min(at.w, at.h) * 0.22;
+  c.roundBox(at.x, at.y + 1.5, at.w, at.h, r, withAlpha(Rgba{0, 0, 0, 255}, 0.35 * fill.a / 255.0));
+  c.roundBox(at.x, at.y, at.w, at.h, r, lighten(fill, -0.45));
+  c.roundBox(at.x + 1, at.y + 1, at.w - 2, at.h - 2, r - 1, fill);
+  c.roundBox(at.x + 2, at.y + 2, at.w - 4, at.h * 0.45, r - 1, lighten(fill, 0.18));
+}
+
+Rgba lookColour(const Paint& at, double extra = 1) { return at.shade(at.clip.timeline().look.color, extra); }
+
+// The stage's clock for pulses: the root's frame count stands still when the clip does.
+int beat(const Paint& at) { return static_cast<int>(at.clip.stage().ticks() % 100000); }
+
+}  // namespace
+
+int framesToBlow(const Clip& opponent, char height) {
+  Moment m = momentOf(opponent);
+  if (m.label.empty() || !opponent.playing()) return -1;
+  char side = m.label[0];
+  bool superMove = m.label == "sp1" || m.label == "sk1";
+  if (!superMove && (m.label.size() < 2 || m.label[1] < '0' || m.label[1] > '9')) return -1;
+  if (superMove) side = m.label[1] == 'p' ? 'p' : 'k';
+  if (side != height) return -1;
+  for (int b : m.blows) {
+    if (b >= m.offset) return b - m.offset;
+  }
+  return -1;
+}
+
+Painted paintButton(const Paint& at) {
+  button(at, lookColour(at));
+  return {true, true};
+}
+
+Painted paintGuardButton(const Paint& at) {
+  char height = at.clip.className().find("_u_") != std::string::npos ? 'p' : 'k';
+  const Clip* root = at.clip.stage().root();
+  const Clip* opponent = root ? pathFrom(*root, "s_b.mc_e.e") : nullptr;
+  int left = opponent ? framesToBlow(*opponent, height) : -1;
+  Canvas& c = at.canvas;
+  double cx = at.x + at.w / 2, cy = at.y + at.h / 2;
+  // A press within the counter's reach of the blow counters: then the button
+  // burns gold; before that a ring closes in on it as the blow comes.
+  bool now = left >= 1 && left <= 4;
+  if (left > 4 && left <= 14) {
+    double t = (left - 4) / 10.0;
+    c.ring(cx, cy, at.w * (0.55 + 0.6 * t), withAlpha(Rgba{255, 230, 90, 255}, at.alpha * (1 - t * 0.6)));
+    c.ring(cx, cy, at.w * (0.55 + 0.6 * t) + 1, withAlpha(Rgba{255, 230, 90, 255}, at.alpha * (1 - t * 0.6)));
+  }
+  if (now) {
+    c.roundBox(at.x - 5, at.y - 5, at.w + 10, at.h + 10, 10, withAlpha(Rgba{255, 220, 60, 255}, 0.75 * at.alpha));
+  }
+  button(at, now ? at.shade(0xF0B020) : lookColour(at));
+  if (now) c.text("Counter!", cx, at.y - 10, 10, withAlpha(Rgba{255, 235, 120, 255}, at.alpha));
+  return {true, true};
+}
+
+Painted paintChanceButton(const Paint& at) {
+  double p = pulse(beat(at), 10);
+  Canvas& c = at.canvas;
+  c.roundBox(at.x - 3 - 3 * p, at.y - 3 - 3 * p, at.w + 6 + 6 * p, at.h + 6 + 6 * p, 12,
+             withAlpha(lookColour(at), 0.35 * at.alpha));
+  button(at, lighten(lookColour(at), 0.15 * p));
+  return {true, true};
+}
+
+Painted paintMenuFace(const Paint& at) {
+  // Lit while it offers its way out ("on") or the scouter of its level
+  // ("sc1".."sc4", the level under the caption), dim otherwise.
+  std::string_view label = momentOf(at.clip).label;
+  const bool scouter = label.size() == 3 && label.substr(0, 2) == "sc";
+  const bool on = label == "on" || scouter;
+  Rgba face = on ? at.shade(0x3A6A9A) : at.shade(0x3A4048);
+  Canvas& c = at.canvas;
+  c.roundBox(at.x, at.y, at.w, at.h, 6, lighten(face, -0.5));
+  c.roundBox(at.x + 1, at.y + 1, at.w - 2, at.h - 2, 5, face);
+  if (scouter) c.text("Lv " + std::string(1, label[2]), at.x + at.w / 2, at.y + at.h - 6, 7, at.shade(0xD8E8F8));
+  return {true, true};
+}
+
+Painted paintDigit(const Paint& at) {
+  std::string_view label = momentOf(at.clip).label;
+  if (label.size() != 2 || label[0] != 'n' || label[1] < '0' || label[1] > '9') return {false, false};
+  std::string d(1, label[1]);
+  double cx = at.x + at.w / 2, cy = at.y + at.h / 2, size = at.h * 0.95;
+  for (double dx : {-1.0, 1.0}) {
+    for (double dy : {-1.0, 1.0}) at.canvas.text(d, cx + dx * 0.8, cy + dy * 0.8, size, at.shade(0x201018));
+  }
+  at.canvas.text(d, cx, cy, size, at.shade(0xFFF4C0));
+  return {false, false};
+}
+
+Painted paintDamage(const Paint& at) {
+  // A spark where the blow landed, bursting and fading over the pop-up's
+  // frames: red on the hero, orange on the opponent, gold and larger for a critical.
+  Moment m = momentOf(at.clip);
+  std::string_view cls = at.clip.className();
+  bool onHero = cls == "m0", critical = cls == "m2";
+  double t = std::clamp(m.frame / 8.0, 0.0, 1.0);
+  double cx = at.x + at.w / 2, cy = at.y + at.h / 2;
+  double r = (critical ? 24 : 16) + 14 * t;
+  std::uint32_t outer = onHero ? 0xE03030 : critical ? 0xFFD020 : 0xFF9030;
+  at.canvas.star(cx, cy, r, r * 0.45, 9, m.frame * 0.2, at.shade(outer, 0.85 * (1 - 0.6 * t)));
+  at.canvas.star(cx, cy, r * 0.7, r * 0.3, 7, -m.frame * 0.25, at.shade(0xFFF080, 0.9 * (1 - 0.6 * t)));
+  if (critical) at.canvas.text("Critical!", cx, cy - r - 4, 11, at.shade(0xFFE060));
+  return {false, true};
+}
+
+Painted paintBanner(const Paint& at) {
+  // The banners show their own artwork only: a word of what happened, on a ribbon.
+  std::string_view cls = at.clip.className();
+  std::string word;
+  if (cls.rfind("gb", 0) == 0) {
+    word = "Combo " + std::string(cls.substr(2)) + "!";
+  } else if (cls.rfind("gf", 0) == 0) {
+    word = "Coins!";
+  } else if (cls == "lv") {
+    word = "Level up!";
+  } else if (cls == "lvI") {
+    word = "Item up!";
+  } else if (cls == "lvP") {
+    word = "Punch up!";
+  } else if (cls == "lvK") {
+    word = "Kick up!";
+  }
+  Moment m = momentOf(at.clip);
+  double rise = std::min(1.0, m.frame / 4.0);
+  double cx = 240, cy = 100 - 10 * rise;
+  Canvas& c = at.canvas;
+  c.roundBox(cx - 70, cy - 14, 140, 28, 10, at.shade(0x602010, 0.85));
+  c.roundBox(cx - 68, cy - 12, 136, 24, 9, at.shade(0xF0A020, 0.95));
+  c.text(word, cx, cy, 15, at.shade(0x301008));
+  if (cls.rfind("gf", 0) == 0) {
+    for (int i = 0; i < 5; ++i) {
+      double x = cx - 50 + 25 * i, y = cy + 22 + 6 * std::sin(m.frame * 0.8 + i);
+      c.disc(x, y, 6, at.shade(0x805010));
+      c.disc(x, y, 5, at.shade(0xF0C030));
+    }
+  }
+  return {false, false};
+}
+
+Painted paintFeverZone(const Paint& at) {
+  // The rush's zones: punches above, kicks below, each a tile to strike.
+  bool punch = at.clip.className().find("_u_") != std::string::npos;
+  Canvas& c = at.canvas;
+  Rgba side = punch ? at.shade(0xFF6040, 0.14) : at.shade(0x40A0FF, 0.14);
+  c.roundBox(at.x + 3, at.y + 3, at.w - 6, at.h - 6, 10, side);
+  c.roundFrame(at.x + 3, at.y + 3, at.w - 6, at.h - 6, 10, at.shade(0xFFD040, 0.8));
+  c.text(punch ? "P" : "K", at.x + 10, at.y + 10, 9, at.shade(0xFFFFFF, 0.6));
+  return {false, false};
+}
+
+Painted paintBurst(const Paint& at) {
+  Moment m = momentOf(at.clip);
+  if (m.frame <= 1) return {false, false};  // it waits unseen
+  double t = std::clamp((m.frame - 1) / 6.0, 0.0, 1.0);
+  double cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = 10 + 22 * t;
+  at.canvas.star(cx, cy, r, r * 0.4, 10, t * 2, at.shade(0xFFB020, 0.9 * (1 - 0.7 * t)));
+  at.canvas.star(cx, cy, r * 0.6, r * 0.25, 8, -t * 2, at.shade(0xFFF8B0, 0.9 * (1 - 0.7 * t)));
+  return {false, false};
+}
+
+Painted paintCoinPop(const Paint& at) {
+  double cx = at.x - 10, cy = at.y + at.h / 2;
+  at.canvas.disc(cx, cy, 8, at.shade(0x805010));
+  at.canvas.disc(cx, cy, 6.5, at.shade(0xF0C030));
+  at.canvas.text("$", cx, cy, 9, at.shade(0x805010));
+  return {false, true};
+}
+
+Painted paintGauge(const Paint& at) {
+  // The trough stands at the full size; the charge fills it from the bottom.
+  const Look& look = at.clip.timeline().look;
+  double full = look.height, now = std::clamp(at.clip.height, 0.0, full);
+  Canvas& c = at.canvas;
+  bool punch = at.clip.className() == "bar_p";
+  Rgba side = punch ? at.shade(0xE04838) : at.shade(0x3C78E0);
+  c.roundBox(at.x - 2, at.y - 2, look.width + 4, full + 4, 4, at.shade(0x101018));
+  c.roundBox(at.x, at.y, look.width, full, 3, at.shade(0x303440));
+  if (now > 0) {
+    bool charged = now >= full - 0.01;
+    c.roundBox(at.x, at.y + full - now, look.width, now, 3,
+               charged ? lighten(side, 0.25 * pulse(beat(at), 8)) : side);
+  }
+  for (int tick = 1; tick < 4; ++tick) c.box(at.x, at.y + full * tick / 4, look.width, 1, at.shade(0x101018, 0.6));
+  return {false, false};
+}
+
+Painted paintGaugeIcon(const Paint& at) {
+  Moment m = momentOf(at.clip);
+  bool punch = at.clip.className().rfind("icon_p", 0) == 0;
+  bool full = m.label == "full";
+  Rgba side = punch ? at.shade(0xE04838) : at.shade(0x3C78E0);
+  double cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = at.w / 2;
+  Canvas& c = at.canvas;
+  if (full) c.disc(cx, cy, r + 4, withAlpha(Rgba{255, 230, 90, 255}, 0.6 * at.alpha));
+  c.disc(cx, cy, r + 1, at.shade(0x101018));
+  c.disc(cx, cy, r, m.label == "ns" ? lighten(side, -0.35) : side);
+  c.text(punch ? "P" : "K", cx, cy, 12, withAlpha(kWhite, at.alpha));
+  return {false, false};
+}
+
+Painted paintStamina(const Paint& at) {
+  // One pip per attack of the turn: the frame counts the taps from 15 - stamina.
+  const Clip* parent = at.clip.parent();
+  int whole = 0;
+  if (parent) {
+    if (const Clip* bg = childNamed(*parent, "combo_bg")) whole = bg->currentFrame();
+  }
+  whole = std::clamp(whole, 1, 14);
+  int used = std::clamp(at.clip.currentFrame() - (15 - whole), 0, whole);
+  if (at.clip.currentFrame() >= 15) used = whole;
+  double step = std::min(at.clip.timeline().look.width / whole, 11.0);
+  Canvas& c = at.canvas;
+  for (int i = 0; i < whole; ++i) {
+    bool left = i >= used;
+    c.roundBox(at.x + i * step, at.y - 1, step - 1.5, 9, 2, at.shade(0x101018));
+    c.roundBox(at.x + i * step + 0.8, at.y - 0.2, step - 3, 7.4, 2, left ? at.shade(0x60C0FF) : at.shade(0x30384A));
+  }
+  return {false, false};
+}
+
+// The root's own panel holds a bar and a face the game sizes but never places:
+// drawn, they stood as a stray stub in the screen's corner beside the status window's.
+namespace {
+bool inRootPanel(const Clip& c) { return c.parent() && c.parent()->className() == "root_st"; }
+}  // namespace
+
+Painted paintHpBar(const Paint& at) {
+  if (inRootPanel(at.clip)) return {false, false};
+  const Look& look = at.clip.timeline().look;
+  double full = look.width, now = std::clamp(at.clip.width, 0.0, full);
+  double share = full > 0 ? now / full : 0;
+  Rgba fill = share > 0.5 ? at.shade(0x40C860) : share > 0.25 ? at.shade(0xE0C040) : at.shade(0xE04040);
+  Canvas& c = at.canvas;
+  c.roundBox(at.x - 1.5, at.y - 1.5, full + 3, look.height + 3, 3, at.shade(0x101018));
+  c.roundBox(at.x, at.y, full, look.height, 2, at.shade(0x3A2028));
+  if (now > 0) {
+    c.roundBox(at.x, at.y, now, look.height, 2, fill);
+    c.box(at.x + 1, at.y + 1, std::max(0.0, now - 2), look.height * 0.3, lighten(fill, 0.3));
+  }
+  return {false, false};
+}
+
+Painted paintBattleBackdrop(const Paint& at) {
+  // A sky and a floor in the colours of the stage, so each stage reads as a place.
+  struct Place {
+    std::uint32_t skyTop, skyLow, far, floor;
+  };
+  constexpr Place kPlaces[] = {
+      {0x5A9AD8, 0xBEE0F4, 0x6A9A5A, 0x8A7A5A}, {0x4A80C8, 0xF0D8A8, 0xA08060, 0xB09070},
+      {0x203060, 0x6A5A9A, 0x3A3A5A, 0x5A5060}, {0x6AB0E0, 0xE0F0FF, 0xA0B0C0, 0xD0D8E0},
+      {0xD07040, 0xF0C080, 0x8A5030, 0x9A6A40}, {0x3A6A3A, 0x9AC88A, 0x2A5A2A, 0x5A7A3A},
+      {0x502020, 0xC06040, 0x402020, 0x604030}, {0x101830, 0x404870, 0x202838, 0x404450},
+      {0x6A6A7A, 0xB0B0C0, 0x50505A, 0x707078}, {0x200810, 0x802030, 0x301018, 0x402028},
+      {0x080810, 0x402060, 0x180C28, 0x281838},
+  };
+  std::string_view label = momentOf(at.clip).label;
+  int stage = label.size() > 2 ? std::atoi(std::string(label.substr(2)).c_str()) : 1;
+  const Place& p = kPlaces[std::clamp(stage, 1, 11) - 1];
+  Canvas& c = at.canvas;
+  const double horizon = at.y + at.h * 0.62;
+  const int bands = 16;
+  for (int i = 0; i < bands; ++i) {
+    double t = static_cast<double>(i) / (bands - 1);
+    Rgba top = at.shade(p.skyTop), low = at.shade(p.skyLow);
+    Rgba mixed{static_cast<std::uint8_t>(top.r + (low.r - top.r) * t), static_cast<std::uint8_t>(top.g + (low.g - top.g) * t),
+               static_cast<std::uint8_t>(top.b + (low.b - top.b) * t), top.a};
+    c.box(at.x, at.y + (horizon - at.y) * i / bands, at.w, (horizon - at.y) / bands + 1, mixed);
+  }
+  // Far hills, then the floor the fighters stand on.
+  std::vector<Point> hills{{at.x, horizon}};
+  for (int i = 0; i <= 12; ++i) {
+    double x = at.x + at.w * i / 12;
+    hills.push_back({x, horizon - 14 - 10 * std::sin(i * 1.7 + stage) - 6 * std::sin(i * 0.6)});
+  }
+  hills.push_back({at.x + at.w, horizon});
+  c.polygon(hills, at.shade(p.far));
+  c.box(at.x, horizon, at.w, 200, at.shade(p.floor));
+  for (int i = 0; i < 6; ++i) c.box(at.x, horizon + 6 + i * i * 3.0, at.w, 1, at.shade(0x000000, 0.12));
+  return {false, false};
+}
+
+Painted paintNothing(const Paint&) { return {false, false}; }
+
+void coin(Canvas& c, const Paint& at, double cx, double cy, double r) {
+  c.disc(cx, cy, r, at.shade(0x805010));
+  c.disc(cx, cy, r * 0.82, at.shade(0xF0C030));
+  c.disc(cx - r * 0.25, cy - r * 0.25, r * 0.25, at.shade(0xFFF0A0));
+}
+
+// The shortage a status panel is saying: the offset into its "no_coin" or
+// "no_jem", or -1. The panel rests on the stretch's last frame, which says nothing.
+int shortageSaid(const Clip& panel, std::string_view label) {
+  Moment m = momentOf(panel);
+  return m.label == label && m.offset < m.length - 1 ? m.offset : -1;
+}
+
+// The same for a part of the panel, on its coin ("i_g", "coinmc") or gem ("i_j", "jemmc") side.
+int shortageShown(const Clip& part) {
+  const Clip* panel = part.parent();
+  if (!panel || panel->className() != "stw_st") return -1;
+  const std::string& name = part.name();
+  const bool coins = name == "i_g" || name == "coinmc", gems = name == "i_j" || name == "jemmc";
+  return coins ? shortageSaid(*panel, "no_coin") : gems ? shortageSaid(*panel, "no_jem") : -1;
+}
+
+// Side to side, dying down over the first frames of a shortage.
+double shortageShake(int offset) { return offset < 12 ? 3.0 * std::sin(offset * 1.9) * (12 - offset) / 12 : 0; }
+
+Painted paintStatusPanel(const Paint& at) {
+  // The panel itself, and under it, while a shortage is said, a plate naming
+  // what is short: the red count alone was too small to notice.
+  Canvas& c = at.canvas;
+  c.box(at.x, at.y, at.w, at.h, lookColour(at));
+  const Moment m = momentOf(at.clip);
+  const bool coins = shortageSaid(at.clip, "no_coin") >= 0;
+  if (!coins && shortageSaid(at.clip, "no_jem") < 0) return {false, true};
+  const double fade = std::min(1.0, (m.length - 1 - m.offset) / 6.0);
+  const double w = 170, h = 24, x = at.x + 190, y = at.y + at.h + 3;
+  c.roundBox(x - 1.5, y - 1.5, w + 3, h + 3, 6, at.shade(0x300808, fade));
+  c.roundBox(x, y, w, h, 5, at.shade(0xC02020, fade));
+  c.text(coins ? "Not enough coins" : "Not enough gems", x + w / 2, y + h / 2, 13, at.shade(0xFFFFFF, fade));
+  return {false, true};
+}
+
+Painted paintStatusCount(const Paint& at) {
+  // A count turns red and shakes while its shortage is said.
+  const int shown = shortageShown(at.clip);
+  for (const auto& [name, field] : at.clip.texts()) {
+    if (field.text.empty()) continue;
+    const double dx = shown >= 0 ? shortageShake(shown) : 0;
+    at.canvas.text(field.text, at.x + at.w / 2 + dx, at.y + at.h / 2, shown >= 0 ? 12 : 10,
+                   at.shade(shown >= 0 ? 0xFF4040 : field.color));
+  }
+  return {false, false};
+}
+
+Painted paintStatusIcon(const Paint& at) {
+  // One class for three icons, told apart by where they stand: coins, gems, stamina.
+  Canvas& c = at.canvas;
+  const std::string& name = at.clip.name();
+  const int shortage = shortageShown(at.clip);
+  double cx = at.x + at.w / 2 + (shortage >= 0 ? shortageShake(shortage) : 0), cy = at.y + at.h / 2, r = at.w / 2 + 1;
+  bool short_ = momentOf(at.clip).label == "no";
+  if (shortage >= 0) c.disc(cx, cy, r + 4, at.shade(0xE03030, 0.8));
+  if (name == "i_j") {
+    c.polygon({{cx, cy - r}, {cx + r, cy - r * 0.2}, {cx, cy + r}, {cx - r, cy - r * 0.2}}, at.shade(0x2060A0));
+    c.polygon({{cx, cy - r * 0.7}, {cx + r * 0.65, cy - r * 0.15}, {cx, cy + r * 0.65}, {cx - r * 0.65, cy - r * 0.15}},
+              at.shade(0x60D0FF));
+  } else if (name == "i_s") {
+    c.disc(cx, cy, r, at.shade(short_ ? 0x803030 : 0x205080));
+    c.polygon({{cx + r * 0.2, cy - r * 0.8}, {cx - r * 0.45, cy + r * 0.1}, {cx, cy + r * 0.1},
+               {cx - r * 0.2, cy + r * 0.8}, {cx + r * 0.45, cy - r * 0.1}, {cx, cy - r * 0.1}},
+              at.shade(0xFFE060));
+  } else {
+    coin(c, at, cx, cy, r);
+  }
+  return {false, true};
+}
+
+Painted paintHeroFace(const Paint& at) {
+  // The hero's face in the status panel; it winces on "dmg".
+  if (inRootPanel(at.clip)) return {false, false};
+  Canvas& c = at.canvas;
+  bool hurt = momentOf(at.clip).label == "dmg";
+  double cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = at.w / 2;
+  c.disc(cx, cy, r + 1, at.shade(0x141018));
+  c.disc(cx, cy, r, at.shade(hurt ? 0xF09080 : 0xF0C090));
+  c.pie(cx, cy, r, 180, 360, at.shade(0x302018));
+  c.disc(cx + r * 0.35, cy + r * 0.1, 1.5, at.shade(0x141018));
+  c.disc(cx - r * 0.25, cy + r * 0.1, 1.5, at.shade(0x141018));
+  return {false, true};
+}
+
+Painted paintCoin(const Paint& at) {
+  Moment m = momentOf(at.clip);
+  double bounce = std::abs(std::sin(m.frame * 0.35)) * 6;
+  coin(at.canvas, at, at.x + at.w / 2, at.y + at.h / 2 - bounce, at.w / 2);
+  return {false, true};
+}
+
+Painted paintProgressBar(const Paint& at) {
+  // A replay's bar holds two bare counts: this run's beaten opponents and the stage's record.
+  Canvas& c = at.canvas;
+  const Rgba edge = at.shade(at.clip.timeline().look.color);
+  c.box(at.x, at.y, at.w, 1, edge);
+  c.box(at.x, at.y + at.h - 1, at.w, 1, edge);
+  c.box(at.x, at.y, 1, at.h, edge);
+  c.box(at.x + at.w - 1, at.y, 1, at.h, edge);
+  if (momentOf(at.clip).label == "st2") {
+    c.roundBox(at.x, at.y - 9, 40, 9, 2, at.shade(0x000000, 0.45));
+    c.roundBox(at.x + 60, at.y - 9, 40, 9, 2, at.shade(0x000000, 0.45));
+    c.text("Beaten", at.x + 20, at.y - 4.5, 7, at.shade(0xFFFFFF));
+    c.text("Record", at.x + 80, at.y - 4.5, 7, at.shade(0xFFFFFF));
+  }
+  return {false, false};
+}
+
+Painted paintProgressHero(const Paint& at) {
+  // The hero's place on the run: a small head, bobbing while the run goes on.
+  Canvas& c = at.canvas;
+  Moment m = momentOf(at.clip);
+  double bob = m.label == "run" ? std::abs(std::sin(m.offset * 0.8)) * 1.5 : 0;
+  double cx = at.x + at.w / 2, cy = at.y + at.h / 2 - bob, r = 5;
+  c.disc(cx, cy, r + 1, at.shade(0x141018));
+  c.disc(cx, cy, r, at.shade(0xF0C090));
+  c.pie(cx, cy, r, 180, 360, at.shade(0x302018));
+  return {false, false};
+}
+
+Painted paintProgressIcon(const Paint& at) {
+  // The stops on the run: a treasure box (opened once taken) and the boss's
+  // horned head (greyed and crossed once beaten), never the bare label.
+  Canvas& c = at.canvas;
+  bool done = momentOf(at.clip).label == "st2";
+  double cx = at.x + at.w / 2, cy = at.y + at.h / 2;
+  if (at.clip.className() == "nabi_icon_boss") {
+    const Rgba horn = at.shade(done ? 0x909090 : 0xF0E8D0);
+    c.polygon({{cx - 5, cy - 2}, {cx - 7, cy - 9}, {cx - 2, cy - 4}}, horn);
+    c.polygon({{cx + 5, cy - 2}, {cx + 7, cy - 9}, {cx + 2, cy - 4}}, horn);
+    c.disc(cx, cy, 6.5, at.shade(0x141018));
+    c.disc(cx, cy, 5.5, at.shade(done ? 0x707070 : 0xB02828));
+    c.disc(cx - 2, cy - 1, 1.2, at.shade(0xFFE060));
+    c.disc(cx + 2, cy - 1, 1.2, at.shade(0xFFE060));
+    if (done) {
+      c.stroke({cx - 6, cy - 6}, {cx + 6, cy + 6}, 1.6, at.shade(0xF0F0F0));
+      c.stroke({cx + 6, cy - 6}, {cx - 6, cy + 6}, 1.6, at.shade(0xF0F0F0));
+    }
+    return {false, false};
+  }
+  c.roundBox(cx - 6, cy - 2, 12, 7, 1, at.shade(0x141018));
+  c.roundBox(cx - 5, cy - 1, 10, 5, 1, at.shade(done ? 0x806040 : 0xB07030));
+  if (done) {
+    c.polygon({{cx - 6, cy - 2}, {cx + 6, cy - 2}, {cx + 4, cy - 8}, {cx - 4, cy - 8}}, at.shade(0x604020));
+    c.disc(cx, cy - 2, 1.6, at.shade(0xFFD040));
+  } else {
+    c.roundBox(cx - 6, cy - 6, 12, 5, 2, at.shade(0x141018));
+    c.roundBox(cx - 5, cy - 5, 10, 3, 1, at.shade(0xC08038));
+    c.box(cx - 1, cy - 3, 2, 3, at.shade(0xFFD040));
+  }
+  return {false, false};
+}
+
+Painted paintCommandStroke(const Paint& at) {
+  // One press of a command, in the colours of the punch and kick buttons; the
+  // command's last press, its finish, is the larger one ringed in gold.
+  Canvas& c = at.canvas;
+  std::string_view label = momentOf(at.clip).label;
+  c.box(at.x, at.y, at.w, at.h, at.shade(at.clip.timeline().look.color));
+  if (label.empty()) return {false, false};
+  const bool punch = label[0] == 'p', finish = label.size() > 1;
+  const double cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = finish ? at.w / 2 - 1 : at.w / 2 - 3;
+  if (finish) c.star(cx, cy, r + 2.5, r, 10, 0, at.shade(0xF0C030));
+  c.disc(cx, cy, r, at.shade(0x101018));
+  c.disc(cx, cy, r - 1, at.shade(punch ? 0xE04838 : 0x3C78E0));
+  c.text(punch ? "P" : "K", cx, cy, finish ? 11 : 9, at.shade(0xFFFFFF));
+  return {false, false};
+}
+
+Painted paintSkillTier(const Paint& at) {
+  // The best learned level of a command family; none learned leaves it dim.
+  Canvas& c = at.canvas;
+  std::string_view label = momentOf(at.clip).label;
+  const double cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = at.w / 2;
+  const bool learned = label.size() == 2 && label[0] == 't';
+  c.disc(cx, cy, r, at.shade(learned ? 0xC8A040 : 0xB8A888));
+  if (learned) c.text("Lv " + std::string(1, label[1]), cx, cy, 8, at.shade(0x3A2008));
+  else c.text("-", cx, cy, 10, at.shade(0x6A5A40));
+  return {false, false};
+}
+
+Painted paintSmashCar(const Paint& at) {
+  // The factory's car: a body, its windows and wheels; a blow throws sparks
+  // off it ("dmg"), and the last car smokes as it goes.
+  Canvas& c = at.canvas;
+  Moment m = momentOf(at.clip);
+  const double x = at.x, y = at.y, w = at.w, h = at.h;
+  const Rgba body = at.shade(0xC04038), dark = at.shade(0x201818), glass = at.shade(0x9CC8E8);
+  c.oval(x + w / 2, y + h * 0.95, w * 0.5, h * 0.07, withAlpha(at.shade(0x000000), 0.35));
+  c.roundBox(x + w * 0.22, y + h * 0.12, w * 0.52, h * 0.4, 8, dark);
+  c.roundBox(x + w * 0.22 + 2, y + h * 0.12 + 2, w * 0.52 - 4, h * 0.4, 7, body);
+  c.roundBox(x + w * 0.27, y + h * 0.18, w * 0.2, h * 0.24, 3, glass);
+  c.roundBox(x + w * 0.5, y + h * 0.18, w * 0.2, h * 0.24, 3, glass);
+  c.roundBox(x, y + h * 0.42, w, h * 0.36, 6, dark);
+  c.roundBox(x + 2, y + h * 0.42 + 2, w - 4, h * 0.36 - 4, 5, body);
+  c.box(x + 6, y + h * 0.55, w - 12, 2, lighten(body, 0.3));
+  c.roundBox(x + w - 10, y + h * 0.5, 7, 6, 2, at.shade(0xFFE890));
+  for (double wx : {x + w * 0.22, x + w * 0.78}) {
+    c.disc(wx, y + h * 0.8, h * 0.15, dark);
+    c.disc(wx, y + h * 0.8, h * 0.07, at.shade(0xB0B0B8));
+  }
+  if (m.label == "dmg") {
+    const double t = static_cast<double>(m.offset) / std::max(1, m.length);
+    c.star(x + w * (0.35 + 0.3 * t), y + h * 0.45, h * 0.3, h * 0.1, 8, m.frame, at.shade(0xFFD040, 1 - t * 0.5));
+  }
+  if (at.clip.className() == "car_body_725_end") {
+    for (int i = 0; i < 3; ++i) c.disc(x + w * (0.3 + 0.2 * i), y - 4 - i * 3, 6 + i * 2, at.shade(0x606060, 0.5));
+  }
+  return {false, false};
+}
+
+Painted paintFuelGauge(const Paint& at) {
+  // One cell per unit of the tank; the label "sN" holds N.
+  std::string_view label = momentOf(at.clip).label;
+  int units = label.size() == 2 && label[0] == 's' ? label[1] - '0' : 0;
+  const int cells = 5;
+  double step = at.w / cells;
+  Canvas& c = at.canvas;
+  for (int i = 0; i < cells; ++i) {
+    c.roundBox(at.x + i * step, at.y, step - 1.5, at.h, 2, at.shade(0x101018));
+    c.roundBox(at.x + i * step + 1, at.y + 1, step - 3.5, at.h - 2, 2,
+               i < units ? lookColour(at) : at.shade(0x3A3430));
+  }
+  return {false, true};
+}
+
+Painted paintFuelPanel(const Paint& at) {
+  // The caption stands at the left, clear of the cells and the clock.
+  Canvas& c = at.canvas;
+  c.roundBox(at.x, at.y, at.w, at.h, 6, at.shade(0x101418, 0.85));
+  c.roundFrame(at.x, at.y, at.w, at.h, 6, at.shade(0x505860));
+  double cx = at.x + 14, cy = at.y + at.h / 2;
+  c.roundBox(cx - 6, cy - 8, 12, 16, 2, at.shade(0xC03020));
+  c.box(cx - 3, cy - 11, 6, 3, at.shade(0xC03020));
+  c.text(at.clip.timeline().look.caption, at.x + 35, cy, 10, at.shade(0xF0F0F0));
+  return {false, true};
+}
+
+Painted paintFuelSpent(const Paint& at) {
+  // One unit leaves the tank: a "-1" rises and fades; then nothing shows.
+  Moment m = momentOf(at.clip);
+  if (m.label.empty() || m.offset >= m.length - 1) return {false, false};
+  double t = static_cast<double>(m.offset) / (m.length - 1);
+  at.canvas.text("-1", at.x + at.w / 2, at.y + at.h / 2 - 12 * t, 12, at.shade(0xFF9040, 1 - t));
+  return {false, false};
+}
+
+Painted paintNotice(const Paint& at) {
+  // A plate that says what happened; the caption is set to fit it.
+  Canvas& c = at.canvas;
+  c.roundBox(at.x - 1.5, at.y - 1.5, at.w + 3, at.h + 3, 7, lighten(lookColour(at), -0.5));
+  c.roundBox(at.x, at.y, at.w, at.h, 6, lookColour(at));
+  return {true, true};
+}
+
+Painted paintTitle(const Paint& at) {
+  // A ribbon across the screen with the caption on it.
+  Canvas& c = at.canvas;
+  c.polygon({{at.x - 14, at.y + 4}, {at.x + 6, at.y + 4}, {at.x + 6, at.y + at.h + 4}, {at.x - 14, at.y + at.h + 4},
+             {at.x - 6, at.y + at.h / 2 + 4}},
+            lighten(lookColour(at), -0.35));
+  c.polygon({{at.x + at.w + 14, at.y + 4}, {at.x + at.w - 6, at.y + 4}, {at.x + at.w - 6, at.y + at.h + 4},
+             {at.x + at.w + 14, at.y + at.h + 4}, {at.x + at.w + 6, at.y + at.h / 2 + 4}},
+            lighten(lookColour(at), -0.35));
+  c.roundBox(at.x, at.y, at.w, at.h, 4, lighten(lookColour(at), -0.2));
+  c.roundBox(at.x + 2, at.y + 2, at.w - 4, at.h - 4, 3, lookColour(at));
+  c.text(at.clip.timeline().look.caption, at.x + at.w / 2, at.y + at.h / 2, 16, at.shade(0x3A2008));
+  return {false, true};
+}
+
+}  // namespace zuvo::look
