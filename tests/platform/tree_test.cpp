@@ -115,6 +115,31 @@ TEST_F(SpawnTest, AClipSpawnedDuringATickWaitsForTheNextTick) {
   EXPECT_EQ(pop->currentFrame(), 2);
 }
 
+TEST_F(SpawnTest, ChildrenTakenOrAddedMidWalkLeaveEveryOtherWalkedOnce) {
+  // The second child takes away the one before it (already walked) and adds
+  // one on top: the ones after it still advance once each, the new one waits.
+  defineMarked("x", 3);
+  defineMarked("y", 3);
+  defineMarked("z", 3);
+  library.define(TimelineBuilder("taker")
+                 .frames(3)
+                 .frame(2,
+                        [this](Clip& c) {
+                          c.parent()->removeChild(*c.parent()->child("x").get());
+                          stage.spawn("pop", *c.parent(), 0, 0);
+                        })
+                 .build());
+  library.define(
+      TimelineBuilder("box").frames(3).child("x", "x", 1, 3).child("t", "taker", 1, 3).child("y", "y", 1, 3).child("z", "z", 1, 3).build());
+  auto box = root->addChild(stage.create("box"));
+  take();
+  stage.tick();
+  Log log = take();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "y@2"), 1) << ::testing::PrintToString(log);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "z@2"), 1) << ::testing::PrintToString(log);
+  EXPECT_EQ(box->children().back()->currentFrame(), 1);
+}
+
 TEST_F(SpawnTest, SelfRemovalInsideItsScriptIsSafeAndHandlesGoDead) {
   expectTrace(": go-to on a clip that is not on stage");
   auto pop = stage.spawn("pop", *root, 0, 0);

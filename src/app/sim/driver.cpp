@@ -235,21 +235,23 @@ Headless::~Headless() {
   out << standIns_.purchases.saveState();
 }
 
-Rig Headless::rig() {
+Rig standInRig(platform::Stage& stage, platform::Services& services, SimRoot& root, platform::StandIns& si) {
   Rig r;
-  r.stage = &stage_;
-  r.services = &services_;
-  r.root = &root_;
-  r.system = &standIns_.system;
-  r.lifecycle = &standIns_.lifecycle;
-  r.network = &standIns_.network;
-  r.clock = &standIns_.clock;
-  r.random = &standIns_.random;
-  r.links = &standIns_.links;
-  r.sound = &standIns_.sound;
-  r.purchases = &standIns_.purchases;
+  r.stage = &stage;
+  r.services = &services;
+  r.root = &root;
+  r.system = &si.system;
+  r.lifecycle = &si.lifecycle;
+  r.network = &si.network;
+  r.clock = &si.clock;
+  r.random = &si.random;
+  r.links = &si.links;
+  r.sound = &si.sound;
+  r.purchases = &si.purchases;
   return r;
 }
+
+Rig Headless::rig() { return standInRig(stage_, services_, root_, standIns_); }
 
 Driver::Driver(const Options& opt, std::ostream& out) : Driver(std::make_unique<Headless>(opt), out) {}
 
