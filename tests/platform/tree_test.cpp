@@ -54,6 +54,27 @@ TEST_F(SpanTest, AGotoWithinTheSpanKeepsTheChild) {
   EXPECT_EQ(stage.find("k").get(), kid);
 }
 
+TEST_F(SpanTest, AHiddenStretchHidesTheChildOnItsFramesOnly) {
+  // Beside a child that stands on every frame, one hidden on 3-4 of its 2-6.
+  library.define(TimelineBuilder("veiled")
+                 .frames(8)
+                 .child("all", "kid", 1, 8)
+                 .child("v", "kid", 2, 6)
+                 .hidden(3, 4)
+                 .build());
+  Clip& host = start("veiled");
+  std::string shown;
+  for (int f = 2; f <= 6; ++f) {
+    host.gotoAndStop(f);
+    shown += test::peek(host, "v")->visible ? 'v' : '-';
+  }
+  EXPECT_EQ(shown, "v--vv");
+  Clip* v = test::peek(host, "v").get();
+  host.gotoAndStop(3);  // back into the hidden stretch, the same instance
+  EXPECT_EQ(test::peek(host, "v").get(), v);
+  EXPECT_FALSE(v->visible);
+}
+
 TEST_F(SpanTest, WrappingPastTheLastFrameFollowsTheSameRules) {
   ticks(7);  // frame 8: k2 lives
   ASSERT_TRUE(stage.find("k2"));
