@@ -384,6 +384,7 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   int creditRecord(const platform::Purchase& p);
   bool settleRecord(const platform::Purchase& p);
   void deliverPending(int onlyPack);
+  void creditConsumed(const platform::PurchaseEventData& e);
   bool gemLedgerLoaded_ = false, gemLedgerUnsaved_ = false;
   // Start-up has read the saved fields: gems credited before would be saved
   // over the player's own and then read back in place of them.
