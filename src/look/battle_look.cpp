@@ -474,6 +474,27 @@ Painted paintSkillTier(const Paint& at) {
   return {false, false};
 }
 
+Painted paintSmashBoard(const Paint& at) {
+  // The factory's scoreboard: its title on a lit strip, then a line each for
+  // this smash and the best three, a medal by each place.
+  Canvas& c = at.canvas;
+  const double x = at.x, y = at.y, w = at.w, h = at.h, title = 20;
+  c.roundBox(x - 2, y - 2, w + 4, h + 4, 5, at.shade(0x101014));
+  c.roundBox(x, y, w, h, 4, at.shade(0x24242C));
+  c.roundBox(x + 2, y + 2, w - 4, title - 3, 3, at.shade(0xC04038));
+  for (int i = 0; i < 6; ++i) c.disc(x + 8 + i * (w - 16) / 5, y + title - 1, 1.5, at.shade(0xFFE890));
+  c.text(at.clip.timeline().look.caption, x + w / 2, y + title / 2 + 0.5, 10, at.shade(0xFFFFFF));
+  const std::uint32_t medals[] = {0xF0C030, 0xC8C8D0, 0xC07840};
+  for (int i = 0; i < 4; ++i) {
+    const double row = y + title + 10 + i * 15;
+    if (i > 0) {
+      c.box(x + 6, row - 0.5, w - 12, 1, at.shade(0x3A3A46));
+      c.disc(x + 8, row + 7.5, 4, at.shade(medals[i - 1]));
+    }
+  }
+  return {false, true};
+}
+
 Painted paintSmashCar(const Paint& at) {
   // The factory's car: a body, its windows and wheels; a blow throws sparks
   // off it ("dmg"), and the last car smokes as it goes.

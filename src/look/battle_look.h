@@ -32,6 +32,8 @@ Painted paintProgressIcon(const Paint& at);
 Painted paintCommandStroke(const Paint& at);
 Painted paintSkillTier(const Paint& at);
 Painted paintSmashCar(const Paint& at);
+// The factory's top-three board under its title.
+Painted paintSmashBoard(const Paint& at);
 Painted paintCoin(const Paint& at);
 // A gold coin of radius r, centred on (cx, cy).
 void coin(Canvas& c, const Paint& at, double cx, double cy, double r);

@@ -22,6 +22,9 @@ class Clock {
   virtual ~Clock() = default;
   // Wall-clock time in milliseconds since the epoch.
   virtual double nowMs() const = 0;
+  // Milliseconds on a clock that nobody sets, from an origin of its own: only
+  // the difference of two readings means anything (the time that passed).
+  virtual double elapsedMs() const = 0;
 };
 
 // A repeating timer: after start() it fires every delay until stop().

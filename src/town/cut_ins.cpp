@@ -71,7 +71,7 @@ Script coinText(std::int32_t GameRoot::*field) {
 // The helicopter marker back on the current stage, and the map's music.
 Script markerHome() {
   return sc::seq({withGame([](GameRoot& g) {
-                    g.stage_i.find("stage_i.heri").gotoAndStop("st" + std::to_string(g.nowStage));
+                    g.stage_i.find("stage_i.heri").gotoAndStop("st" + std::to_string(g.stageInRange()));
                   }),
                   call(&GameRoot::bgm_map_play)});
 }

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <utility>
 
@@ -160,6 +161,7 @@ TEST(Fuel, CountdownText) {
   } cases[] = {
       {3661000, "01:01"}, {901000, "15:01"}, {429000, "07:09"}, {1999, "00:01"},
       {0, "00:00"},       {-1000, "00:00"},  {-61500, "00:00"}, {kNaN, "00:00"},
+      {std::numeric_limits<double>::infinity(), "00:00"},
   };
   FuelGame g;
   g.panel().gotoAndStop("f_0");
@@ -231,6 +233,16 @@ TEST(Fuel, StampsWhileTheClockIsSetBack) {
          g.root->stop();
        },
        60000, 4, 0},
+      {"a trip from a full tank after time played counts from then",
+       [](FuelGame& g) {
+         g.tankAt(5, T0 - 3600000);
+         g.root->appInvokeEventHandler();
+         g.si.clock.setReading(T0 - kDay);
+         g.si.clock.advanceBy(1000000);
+         g.root->fuelMinusT();
+         g.root->stop();
+       },
+       1060000, 4, 1000000},
       {"a unit the clock brings is one step on from timeLf",
        [](FuelGame& g) {
          g.tankAt(3, T0);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/desktop/options.h"
+#include "app/sim/command_line.h"
 #include "app/desktop/store_panel.h"
 #include "app/desktop/test_store.h"
 #include "app/desktop/title.h"
@@ -90,7 +91,7 @@ int run(const Options& opts) {
   const std::filesystem::path savePath = opts.store.empty() ? SqliteStore::defaultPath() : std::filesystem::path(opts.store);
   SqliteStore store(savePath);
   SDL_SetWindowTitle(window->sdl(), windowTitle(store).c_str());
-  TestStore purchases(TestStore::besideSave(savePath));
+  TestStore purchases(platform::StoreRecordsFile::besideSave(savePath));
   StorePanel panel;
   Services services{clock, timers, random, lifecycle, system, network, links, sound, store, purchases};
 
@@ -179,7 +180,7 @@ int run(const Options& opts) {
     timers.poll();
     if (due > 0 || now - lastDraw >= kIdleRedrawMs) {
       window->draw(stage);
-      if (purchases.screen()) panel.draw(window->sdlRenderer(), window->view(), "Product: " + *purchases.screen());
+      if (auto offer = purchases.offer()) panel.draw(window->sdlRenderer(), window->view(), *offer);
       window->present();
       lastDraw = now;
     }
@@ -205,6 +206,11 @@ int main(int argc, char** argv) {
   if (parsed.options->help) {
     std::fputs(zuvo::desktop::usage().c_str(), stdout);
     return 0;
+  }
+  if (!parsed.options->language.empty()) {
+    if (auto note = zuvo::sim::languageNote(parsed.options->language); !note.empty()) {
+      std::fprintf(stderr, "zuvo: %s\n", note.c_str());
+    }
   }
   return zuvo::desktop::run(*parsed.options);
 }

@@ -1,9 +1,12 @@
 #include "app/sim/driver.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <istream>
 #include <limits>
@@ -11,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/sim/command_line.h"
 #include "platform/registry.h"
 #include "platform/store_value.h"
 
@@ -173,18 +177,35 @@ bool sameValue(std::string_view actual, std::string_view expected) {
 
 Options parseOptions(int argc, char** argv) {
   Options o;
+  std::vector<std::string_view> seen;
+  // A value is never missing, empty or another option: "--store --lang en"
+  // or "--lang town.sim" is a value forgotten, not a save or a language.
   auto value = [&](int& i) -> std::string {
-    if (i + 1 >= argc) throw UsageError(std::string(argv[i]) + " needs a value");
+    const std::string_view option = argv[i];
+    if (std::find(seen.begin(), seen.end(), option) != seen.end()) throw UsageError(std::string(option) + " given twice");
+    seen.push_back(option);
+    if (i + 1 >= argc || !*argv[i + 1]) throw UsageError(std::string(option) + " needs a value");
+    if (isOption(argv[i + 1])) {
+      throw UsageError(std::string(option) + " needs a value, not the option " + argv[i + 1]);
+    }
     return argv[++i];
   };
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     if (a == "--store") {
       o.storePath = value(i);
+      if (auto why = notASave(*o.storePath); !why.empty()) throw UsageError("--store " + why);
     } else if (a == "--os") {
       o.os = value(i);
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(o.os, ec)) {
+        throw UsageError("--os needs an operating-system name, not the file " + o.os);
+      }
     } else if (a == "--lang") {
       o.language = value(i);
+      if (!isLanguageCode(o.language)) {
+        throw UsageError("--lang needs a language code such as en or zh-TW, not \"" + o.language + "\"");
+      }
     } else if (a == "--net") {
       std::string v = value(i);
       if (v != "on" && v != "off") throw UsageError("--net takes on or off, not " + v);
@@ -196,12 +217,13 @@ Options parseOptions(int argc, char** argv) {
       o.seed = *n;
     } else if (a == "-h" || a == "--help") {
       throw UsageError("");
-    } else if (a.size() > 1 && a.front() == '-') {
+    } else if (isOption(a)) {
       throw UsageError("unknown option " + std::string(a));
     } else if (o.script) {
       throw UsageError("only one script, please");
     } else {
       o.script = std::string(a);
+      if (auto why = notAScript(*o.script); !why.empty()) throw UsageError(why);
     }
   }
   return o;
@@ -219,20 +241,12 @@ Headless::Headless(const Options& opt)
   standIns_.system.onMultiTouchChange([this](bool on) { stage_.setMultiTouch(on); });
   root_ = makeRoot(stage_, services_);
   if (opt.storePath) {
-    storeServicePath_ = *opt.storePath + ".store-service";
-    std::ifstream in(storeServicePath_);
-    std::stringstream text;
-    text << in.rdbuf();
-    // A missing or unreadable file is a store that has sold nothing yet.
-    if (in) standIns_.purchases.loadState(text.str());
+    records_.emplace(platform::StoreRecordsFile::besideSave(*opt.storePath), standIns_.purchases,
+                     [](const std::string& text) { std::cerr << "zuvo-sim: " << text << '\n'; });
   }
 }
 
-Headless::~Headless() {
-  if (storeServicePath_.empty()) return;
-  std::ofstream out(storeServicePath_, std::ios::trunc);
-  out << standIns_.purchases.saveState();
-}
+Headless::~Headless() = default;
 
 Rig Headless::rig() {
   Rig r;

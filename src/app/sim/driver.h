@@ -17,6 +17,7 @@
 #include "platform/sqlite/sqlite_store.h"
 #include "platform/stage.h"
 #include "platform/stand_ins.h"
+#include "platform/store_records_file.h"
 
 namespace zuvo::sim {
 
@@ -83,14 +84,14 @@ class Headless {
   static constexpr double kStartMs = 1'700'000'000'000;
 
   explicit Headless(const Options& opt);
-  // The test store's records go into a file beside the save, for the next run.
   ~Headless();
   Rig rig();
 
  private:
   platform::StandIns standIns_;
   std::unique_ptr<platform::SqliteStore> sqlite_;
-  std::string storeServicePath_;
+  // With a save file, the test store's records in a file beside it, for the next run.
+  std::optional<platform::StoreRecordsFile> records_;
   platform::Services services_;
   platform::Library library_;
   platform::Stage stage_;
