@@ -105,10 +105,6 @@ void defineSmallClips(platform::Library& lib) {
 
 // The story as the movie tells it, and at each wait what a first fight asks
 // of the player: one line a stretch, the wait frames opening the tips.
-struct StoryLine {
-  int from, to;
-  const char* text;
-};
 constexpr StoryLine kStory[] = {
     {1, 156, "Far away lies a quiet town of fighters."},
     {157, 330, "One day a monster came."},
@@ -194,6 +190,8 @@ void defineSaveError(platform::Library& lib) {
 }
 
 }  // namespace
+
+std::span<const StoryLine> openingStory() { return kStory; }
 
 void GameRoot::add_op() {
   platform::ClipRef op = stage().spawn("op", *this, start_point, 0);

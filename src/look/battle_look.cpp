@@ -328,22 +328,6 @@ int shortageShown(const Clip& part) {
 // Side to side, dying down over the first frames of a shortage.
 double shortageShake(int offset) { return offset < 12 ? 3.0 * std::sin(offset * 1.9) * (12 - offset) / 12 : 0; }
 
-Painted paintStatusPanel(const Paint& at) {
-  // The panel itself, and under it, while a shortage is said, a plate naming
-  // what is short: the red count alone was too small to notice.
-  Canvas& c = at.canvas;
-  c.box(at.x, at.y, at.w, at.h, lookColour(at));
-  const Moment m = momentOf(at.clip);
-  const bool coins = shortageSaid(at.clip, "no_coin") >= 0;
-  if (!coins && shortageSaid(at.clip, "no_jem") < 0) return {false, true};
-  const double fade = std::min(1.0, (m.length - 1 - m.offset) / 6.0);
-  const double w = 170, h = 24, x = at.x + 190, y = at.y + at.h + 3;
-  c.roundBox(x - 1.5, y - 1.5, w + 3, h + 3, 6, at.shade(0x300808, fade));
-  c.roundBox(x, y, w, h, 5, at.shade(0xC02020, fade));
-  c.text(coins ? "Not enough coins" : "Not enough gems", x + w / 2, y + h / 2, 13, at.shade(0xFFFFFF, fade));
-  return {false, true};
-}
-
 Painted paintStatusCount(const Paint& at) {
   // A count turns red and shakes while its shortage is said.
   const int shown = shortageShown(at.clip);
@@ -488,6 +472,27 @@ Painted paintSkillTier(const Paint& at) {
   if (learned) c.text("Lv " + std::string(1, label[1]), cx, cy, 8, at.shade(0x3A2008));
   else c.text("-", cx, cy, 10, at.shade(0x6A5A40));
   return {false, false};
+}
+
+Painted paintSmashBoard(const Paint& at) {
+  // The factory's scoreboard: its title on a lit strip, then a line each for
+  // this smash and the best three, a medal by each place.
+  Canvas& c = at.canvas;
+  const double x = at.x, y = at.y, w = at.w, h = at.h, title = 20;
+  c.roundBox(x - 2, y - 2, w + 4, h + 4, 5, at.shade(0x101014));
+  c.roundBox(x, y, w, h, 4, at.shade(0x24242C));
+  c.roundBox(x + 2, y + 2, w - 4, title - 3, 3, at.shade(0xC04038));
+  for (int i = 0; i < 6; ++i) c.disc(x + 8 + i * (w - 16) / 5, y + title - 1, 1.5, at.shade(0xFFE890));
+  c.text(at.clip.timeline().look.caption, x + w / 2, y + title / 2 + 0.5, 10, at.shade(0xFFFFFF));
+  const std::uint32_t medals[] = {0xF0C030, 0xC8C8D0, 0xC07840};
+  for (int i = 0; i < 4; ++i) {
+    const double row = y + title + 10 + i * 15;
+    if (i > 0) {
+      c.box(x + 6, row - 0.5, w - 12, 1, at.shade(0x3A3A46));
+      c.disc(x + 8, row + 7.5, 4, at.shade(medals[i - 1]));
+    }
+  }
+  return {false, true};
 }
 
 Painted paintSmashCar(const Paint& at) {

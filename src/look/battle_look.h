@@ -24,8 +24,7 @@ Painted paintBanner(const Paint& at);
 Painted paintFeverZone(const Paint& at);
 Painted paintBurst(const Paint& at);
 Painted paintStatusIcon(const Paint& at);
-// The status panel and its counts, saying a shortage of coins or gems.
-Painted paintStatusPanel(const Paint& at);
+// A status count, red and shaking while its shortage is said.
 Painted paintStatusCount(const Paint& at);
 Painted paintHeroFace(const Paint& at);
 Painted paintProgressHero(const Paint& at);
@@ -33,6 +32,8 @@ Painted paintProgressIcon(const Paint& at);
 Painted paintCommandStroke(const Paint& at);
 Painted paintSkillTier(const Paint& at);
 Painted paintSmashCar(const Paint& at);
+// The factory's top-three board under its title.
+Painted paintSmashBoard(const Paint& at);
 Painted paintCoin(const Paint& at);
 // A gold coin of radius r, centred on (cx, cy).
 void coin(Canvas& c, const Paint& at, double cx, double cy, double r);

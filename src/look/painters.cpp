@@ -6,6 +6,7 @@
 #include "look/battle_look.h"
 #include "look/carpenter_look.h"
 #include "look/cut_in_look.h"
+#include "look/dojo_look.h"
 #include "look/excavator_look.h"
 #include "look/fighter_look.h"
 #include "look/gem_shop_look.h"
@@ -97,6 +98,7 @@ constexpr Entry kPainters[] = {
     {"d_makimono_mg",        false, paintPricePlate},
     {"sp_d_makimono_mg",     false, paintPricePlate},
     {"_hero_labo0_685",      false, paintShopHero},
+    {"dojo_sp_master",       false, paintDojoMaster},
     {"room1_901_",           true,  paintMansionRoom},
     {"room2_902_",           true,  paintMansionRoom},
     {"room3_903_",           true,  paintMansionRoom},
@@ -109,6 +111,9 @@ constexpr Entry kPainters[] = {
     {"tv_850_p2",            false, paintTvScreen},
     {"dvdMc_894",            false, paintDvdShelf},
     {"dvdMc_894_btn",        true,  paintDvdCase},
+    {"dvd_movie1_1006",      false, paintMovie},
+    {"dvd_movie2_1013",      false, paintMovie},
+    {"dvd_movie3_1015",      false, paintMovie},
     {"ss_caption_",          true,  paintCutInBanner},
     {"btn_df_u_151_btn",    false, paintGuardButton},
     {"btn_df_d_149_btn",    false, paintGuardButton},
@@ -153,7 +158,8 @@ constexpr Entry kPainters[] = {
     {"btn_df_d_fever_atk", true, paintFeverZone},
     {"fever_effect", false, paintBurst},
     {"stw_icon",    false, paintStatusIcon},
-    {"stw_st",      false, paintStatusPanel},
+    {"stw_short_coin", false, paintNotice},
+    {"stw_short_jem",  false, paintNotice},
     {"stw_count",   false, paintStatusCount},
     {"stw_i_h",     false, paintHeroFace},
     {"g1",          false, paintCoin},
@@ -170,6 +176,7 @@ constexpr Entry kPainters[] = {
     {"car_body_725_car", false, paintSmashCar},
     {"car_body_725_end", false, paintSmashCar},
     {"car_smash_hero", false, paintShopHero},
+    {"carRankingMC_722", false, paintSmashBoard},
     {"fuelpanel_957", false, paintFuelPanel},
     {"fuelDown",    false, paintFuelSpent},
     {"town_bg",     false, paintTownGround},
@@ -181,6 +188,7 @@ constexpr Entry kPainters[] = {
     {"town_s_m",    false, paintBuilding},
     {"mc_btn_s4_504_btn",   false, paintFactory},
     {"mc_btn_park_505_btn", false, paintPark},
+    {"town_park",           false, paintParkScene},
     {"fu_heroMc_350",       false, paintTownHero},
     {"mc_btn_battle_360_btn", false, paintTaxi},
     {"heriTown_337_btn",    false, paintHelicopter},

@@ -197,7 +197,9 @@ enum class PurchaseEvent {
 struct PurchaseEventData {
   PurchaseEvent type = PurchaseEvent::SetupFailed;
   std::vector<Product> products;    // ProductsLoaded
-  std::vector<Purchase> purchases;  // PurchasesUpdated, PurchaseFailed, Consume*
+  // PurchasesUpdated, PurchaseFailed; for ConsumeSucceeded the copy the store
+  // consumed, which it picks as it answers (it may have come after the request).
+  std::vector<Purchase> purchases;
   PurchaseError error = PurchaseError::Other;  // PurchaseFailed
   std::string message;
 };
