@@ -70,6 +70,8 @@ void GameRoot::appDeactivateHandler() {
   appOff = true;
   saveappOff();
   saveHpDe();
+  // Leaving commits as this event ends, with whatever the start-up still holds.
+  saveStore().endStartUp(*this);
   if (osAndroid) {
     stage().setFrameRate(0);
     bgmTime();

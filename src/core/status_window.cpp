@@ -17,6 +17,9 @@ using platform::Look;
 using platform::TimelineBuilder;
 namespace sc = platform::scripts;
 
+// A shortage is said for a second and a half, long enough to read.
+constexpr int kShortageLength = 39;
+
 // Root frame 7 reads the saved fields.
 constexpr int kRootLoadFrame = 7;
 
@@ -95,10 +98,10 @@ void definePanelParts(platform::Library& lib) {
 void definePanel(platform::Library& lib) {
   TimelineBuilder panel("stw_st");
   panel.look({Look::Shape::Rect, 0x202830, 460, 40, ""}).frame(1, sc::stop());
-  // The gain and shortage animations of a count, each resting at its end. A
-  // shortage stands a second and a half, long enough to read what is short.
+  // The gain and shortage animations of a count, each resting at its end.
   int first = 2;
-  for (const auto& [label, length] : {std::pair{"coin_get", 5}, {"jem_get", 5}, {"no_coin", 39}, {"no_jem", 39}}) {
+  for (const auto& [label, length] :
+       {std::pair{"coin_get", 5}, {"jem_get", 5}, {"no_coin", kShortageLength}, {"no_jem", kShortageLength}}) {
     panel.segment(label, first, length).at(length - 1, sc::stop());
     first += length;
   }
@@ -118,9 +121,22 @@ void definePanel(platform::Library& lib) {
 
 }  // namespace
 
+// The shortage notices hang under the panel's counts. They stand on the root,
+// over whatever screen is open (the back room and the skill list stand over
+// the status window's lower edge), and take themselves away.
+void defineShortageNotices(platform::Library& lib) {
+  for (const auto& [cls, caption] : {std::pair{"stw_short_coin", "Not enough coins"}, {"stw_short_jem", "Not enough gems"}}) {
+    TimelineBuilder tl(cls);
+    tl.frames(kShortageLength).look({Look::Shape::Rect, 0xC02020, 170, 24, caption, false});
+    tl.frame(kShortageLength, clips::removeSelf());
+    lib.define(tl.build());
+  }
+}
+
 void defineStatusWindow(platform::Library& lib) {
   definePanelParts(lib);
   definePanel(lib);
+  defineShortageNotices(lib);
 
   TimelineBuilder stw("stw_225");
   stw.frames(45).look({Look::Shape::None, 0, 460, 40, ""});

@@ -346,22 +346,6 @@ int shortageShown(const Clip& part) {
 // Side to side, dying down over the first frames of a shortage.
 double shortageShake(int offset) { return offset < 12 ? 3.0 * std::sin(offset * 1.9) * (12 - offset) / 12 : 0; }
 
-Painted paintStatusPanel(const Paint& at) {
-  // The panel itself, and under it, while a shortage is said, a plate naming
-  // what is short: the red count alone was too small to notice.
-  Canvas& c = at.canvas;
-  c.box(at.x, at.y, at.w, at.h, lookColour(at));
-  const Moment m = momentOf(at.clip);
-  const bool coins = shortageSaid(at.clip, "no_coin") >= 0;
-  if (!coins && shortageSaid(at.clip, "no_jem") < 0) return {false, true};
-  const double fade = std::min(1.0, (m.length - 1 - m.offset) / 6.0);
-  const double w = 170, h = 24, x = at.x + 190, y = at.y + at.h + 3;
-  c.roundBox(x - 1.5, y - 1.5, w + 3, h + 3, 6, at.shade(0x300808, fade));
-  c.roundBox(x, y, w, h, 5, at.shade(0xC02020, fade));
-  c.text(coins ? "Not enough coins" : "Not enough gems", x + w / 2, y + h / 2, 13, at.shade(0xFFFFFF, fade));
-  return {false, true};
-}
-
 Painted paintStatusCount(const Paint& at) {
   // A count turns red and shakes while its shortage is said.
   const int shown = shortageShown(at.clip);

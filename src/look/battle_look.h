@@ -25,8 +25,7 @@ Painted paintBanner(const Paint& at);
 Painted paintFeverZone(const Paint& at);
 Painted paintBurst(const Paint& at);
 Painted paintStatusIcon(const Paint& at);
-// The status panel and its counts, saying a shortage of coins or gems.
-Painted paintStatusPanel(const Paint& at);
+// A status count, red and shaking while its shortage is said.
 Painted paintStatusCount(const Paint& at);
 Painted paintHeroFace(const Paint& at);
 Painted paintProgressHero(const Paint& at);

@@ -130,8 +130,8 @@ Painted paintMaterialCounter(const Paint& at) {
   // The counts alone say nothing: each names its material, as the carpenters' panels do.
   Canvas& c = at.canvas;
   const Rgba fill = lookColour(at);
-  // A shortage: the counters are red-ish already, so a flush alone did not
-  // show; it rings the counter in white and red and says "Not enough" under it.
+  // A shortage: a flush of the counter's own colour was easy to miss, so it
+  // rings the counter in white and red and says "Not enough" under it.
   const Moment m = momentOf(at.clip);
   if (m.label == "no") {
     c.roundBox(at.x - 4, at.y - 4, at.w + 8, at.h + 8, 5, at.shade((m.offset / 4) % 2 ? 0xFFFFFF : 0xFF2020));

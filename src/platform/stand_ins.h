@@ -237,6 +237,7 @@ class MemoryStore : public KeyValueStore {
 
   std::optional<StoreValue> get(const std::string& key) const override;
   void set(const std::string& key, StoreValue value) override { values_[key] = std::move(value); }
+  bool holdsList(const std::string& key, const std::vector<std::int32_t>& list) const override;
   // Throws StoreError while failures are armed; otherwise the image becomes
   // a copy of everything held.
   void flush() override;

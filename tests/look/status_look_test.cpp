@@ -63,34 +63,34 @@ TEST(StatusLook, TheRootPanelsBarStaysUndrawnWhereTheSameBarElsewhereShows) {
   EXPECT_GT(greenIn(pic, 0, 200, 140, 8), 100) << "an HP bar elsewhere must still draw";
 }
 
-// A refused purchase used to play five unseen frames on the panel: the
-// shortage must show under it while it plays, and go when the panel rests.
-TEST(StatusLook, AShortageOfCoinsOrGemsIsSaidUnderThePanelUntilItRests) {
+// A refused purchase used to play five unseen frames on the panel: its count
+// and icon must turn red while the shortage is said, and the notice be read.
+TEST(StatusLook, AShortageTurnsItsCountRedUntilThePanelRestsAndItsNoticeReads) {
   StatusStage s;
   Stage& stage = s.stage;
   ClipRef panel = stage.spawn("stw_st", *stage.root(), 0, 0);
   panel->child("coinmc")->text("coinT").text = "7";
+  panel->child("jemmc")->text("jemT").text = "3";
   LookCamera camera("status_shortage");
   const int length = panel->timeline().frameOf("no_jem") - panel->timeline().frameOf("no_coin");
-  ASSERT_GT(length, 27) << "too short to read";
+  ASSERT_GT(length, 26) << "too short to read";
   struct Case {
     const char* label;
     int offset;
-    bool said;
+    bool coins, gems;
   };
-  for (const Case& c : {Case{"", 0, false}, Case{"no_coin", 1, true}, Case{"no_jem", 1, true},
-                        Case{"no_coin", 26, true}, Case{"no_coin", length - 1, false},
-                        Case{"coin_get", 1, false}}) {
+  for (const Case& c : {Case{"", 0, false, false}, Case{"no_coin", 1, true, false}, Case{"no_jem", 1, false, true},
+                        Case{"no_coin", 26, true, false}, Case{"no_coin", length - 1, false, false},
+                        Case{"coin_get", 1, false, false}}) {
     SCOPED_TRACE(std::string(c.label) + " +" + std::to_string(c.offset));
     panel->gotoAndStop(*c.label ? panel->timeline().frameOf(c.label) + c.offset : 1);
     const Picture pic = camera.shoot(stage);
-    const long red = redIn(pic, 180, 42, 220, 30);
-    if (c.said) {
-      EXPECT_GT(red, 1500);
-    } else {
-      EXPECT_EQ(red, 0);
-    }
+    EXPECT_EQ(redIn(pic, 236, 0, 90, 40) > 300, c.coins);
+    EXPECT_EQ(redIn(pic, 336, 0, 90, 40) > 300, c.gems);
   }
+  panel->gotoAndStop(1);
+  stage.spawn("stw_short_coin", *stage.root(), 200, 43);
+  EXPECT_GT(redIn(camera.shoot(stage), 200, 43, 170, 24), 8000) << "the notice's plate";
 }
 
 }  // namespace

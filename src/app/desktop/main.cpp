@@ -105,7 +105,9 @@ int run(const Options& opts) {
 
   bool invoked = false;
   int frames = 0;
+  // Each tick and each event commits its saves once, at its end.
   auto frame = [&] {
+    sim::SaveBatch batch(root);
     ++frames;
     // The store's answers come between frames, as a phone's do.
     purchases.betweenFrames(router);
@@ -120,11 +122,17 @@ int run(const Options& opts) {
   auto pump = [&] {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+      sim::SaveBatch batch(root);
       if (purchases.screen() && panel.handle(e, window->view(), purchases)) continue;
       router.handle(e);
     }
+    sim::SaveBatch batch(root);
     if (lifecycle.exitRequests() > 0 || terminated) router.exitRequested();
     purchases.betweenFrames(router);
+  };
+  auto poll = [&] {
+    sim::SaveBatch batch(root);
+    timers.poll();
   };
 
   if (script.is_open()) {
@@ -140,7 +148,7 @@ int run(const Options& opts) {
     rig.purchases = &purchases.simulated();
     rig.frame = [&] {
       frame();
-      timers.poll();
+      poll();
     };
     rig.shoot = [&window](const Stage& shown, const std::string& path) { return window->shoot(shown, path); };
     sim::Driver driver(rig, std::cout);
@@ -157,7 +165,7 @@ int run(const Options& opts) {
     // N frames of its own after a script's; the first is the one above.
     for (int i = 1; i <= opts.frames && !router.closed(); ++i) {
       if (i > 1 || scripted > 0) frame();
-      timers.poll();
+      poll();
       pump();
     }
     if (auto why = window->shoot(stage, opts.screenshot); !why.empty()) {
@@ -177,7 +185,7 @@ int run(const Options& opts) {
     int due = pacer.advance(now - last, stage.frameRate());
     last = now;
     for (int i = 0; i < due && !router.closed(); ++i) frame();
-    timers.poll();
+    poll();
     if (due > 0 || now - lastDraw >= kIdleRedrawMs) {
       window->draw(stage);
       if (auto offer = purchases.offer()) panel.draw(window->sdlRenderer(), window->view(), *offer);

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <istream>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -248,21 +249,23 @@ Headless::Headless(const Options& opt)
 
 Headless::~Headless() = default;
 
-Rig Headless::rig() {
+Rig standInRig(platform::Stage& stage, platform::Services& services, SimRoot& root, platform::StandIns& si) {
   Rig r;
-  r.stage = &stage_;
-  r.services = &services_;
-  r.root = &root_;
-  r.system = &standIns_.system;
-  r.lifecycle = &standIns_.lifecycle;
-  r.network = &standIns_.network;
-  r.clock = &standIns_.clock;
-  r.random = &standIns_.random;
-  r.links = &standIns_.links;
-  r.sound = &standIns_.sound;
-  r.purchases = &standIns_.purchases;
+  r.stage = &stage;
+  r.services = &services;
+  r.root = &root;
+  r.system = &si.system;
+  r.lifecycle = &si.lifecycle;
+  r.network = &si.network;
+  r.clock = &si.clock;
+  r.random = &si.random;
+  r.links = &si.links;
+  r.sound = &si.sound;
+  r.purchases = &si.purchases;
   return r;
 }
+
+Rig Headless::rig() { return standInRig(stage_, services_, root_, standIns_); }
 
 Driver::Driver(const Options& opt, std::ostream& out) : Driver(std::make_unique<Headless>(opt), out) {}
 
@@ -304,6 +307,7 @@ Clip& Driver::needClip(std::string_view path) const {
 }
 
 void Driver::tick() {
+  SaveBatch batch(*rig_.root);
   if (rig_.frame) {
     rig_.frame();
   } else {
@@ -501,6 +505,9 @@ void Driver::run(std::string_view rawLine) {
   std::string_view cmd = firstWord(stripComment(rawLine), args);
   if (cmd.empty()) return;
   if (cmd != "expect") checkClaimed();
+  // A command is one event, its saves one commit; a tick is a commit of its own.
+  std::optional<SaveBatch> batch;
+  if (cmd != "tick" && cmd != "until") batch.emplace(*rig_.root);
 
   if (cmd == "tick") {
     std::uint64_t n = args.empty() ? 1 : needCount(args, "tick count", kMaxTicks);

@@ -77,6 +77,9 @@ struct Rig {
   Camera shoot;
 };
 
+// A rig with every control of the stand-ins.
+Rig standInRig(platform::Stage& stage, platform::Services& services, SimRoot& root, platform::StandIns& si);
+
 // The game on the deterministic stand-ins, as zuvo-sim runs it.
 class Headless {
  public:
