@@ -71,6 +71,11 @@ Painted paintGuardButton(const Paint& at) {
     double t = static_cast<double>(left - kReach) / kRingFrames;
     const Rgba gold = withAlpha(Rgba{255, 230, 90, 255}, at.alpha * (1 - t * 0.3));
     for (double r : {0.0, 0.7, 1.4}) c.ring(cx, cy, at.w * (0.55 + 0.6 * t) + r, gold);
+    // The guards stand close: the button the ring closes on is also rimmed
+    // in gold, brighter as the moment nears, so it is plain which to press.
+    const Rgba rim = withAlpha(Rgba{255, 220, 60, 255}, at.alpha * (1 - t * 0.6));
+    c.roundFrame(at.x - 2, at.y - 2, at.w + 4, at.h + 4, 8, rim);
+    c.roundFrame(at.x - 3, at.y - 3, at.w + 6, at.h + 6, 9, rim);
   }
   if (now) {
     c.roundBox(at.x - 5, at.y - 5, at.w + 10, at.h + 10, 10, withAlpha(Rgba{255, 220, 60, 255}, 0.75 * at.alpha));
