@@ -75,6 +75,12 @@ inline void definePicture(platform::Library& lib, std::string className, platfor
   lib.define(tl.build());
 }
 
+// The look of a panel, bubble or dialog box, which holds the touches on it.
+inline platform::Look solid(platform::Look look) {
+  look.solid = true;
+  return look;
+}
+
 // A button clip: the picture `btn` (class `className` + "_btn") on frame 1,
 // where the clip stops and arms it. The caller adds any later frames and
 // defines the class.

@@ -6,6 +6,7 @@
 #include "look/battle_look.h"
 #include "look/carpenter_look.h"
 #include "look/cut_in_look.h"
+#include "look/dialog_look.h"
 #include "look/excavator_look.h"
 #include "look/fighter_look.h"
 #include "look/gem_shop_look.h"
@@ -108,6 +109,8 @@ constexpr Entry kPainters[] = {
     {"dvdMc_894",            false, paintDvdShelf},
     {"dvdMc_894_btn",        true,  paintDvdCase},
     {"ss_caption_",          true,  paintCutInBanner},
+    {"mcapp_dim",            false, paintDim},
+    {"mcapp_bg",             false, paintDialogPanel},
     {"btn_df_u_151_btn",    false, paintGuardButton},
     {"btn_df_d_149_btn",    false, paintGuardButton},
     {"btn_df_u_fever_155",  false, paintChanceButton},
