@@ -6,7 +6,7 @@
 #include "look/battle_look.h"
 #include "look/carpenter_look.h"
 #include "look/cut_in_look.h"
-#include "look/dialog_look.h"
+#include "look/overlay_look.h"
 #include "look/excavator_look.h"
 #include "look/fighter_look.h"
 #include "look/gem_shop_look.h"
@@ -79,6 +79,7 @@ constexpr Entry kPainters[] = {
     {"c_tataku2_482",        false, paintCarpenterHammering},
     {"_hero_carpenter_397",  false, paintCarpenterHero},
     {"carpenter_talk",       false, paintCarpenterTalk},
+    {"carpenter_talk_short", false, paintCarpenterTalk},
     {"cMC_wait",             false, paintCarpenterNote},
     {"cMC_f1",               false, paintCarpenterPointer},
     {"cMC_f2",               false, paintCarpenterPointer},
@@ -111,6 +112,8 @@ constexpr Entry kPainters[] = {
     {"ss_caption_",          true,  paintCutInBanner},
     {"mcapp_dim",            false, paintDim},
     {"mcapp_bg",             false, paintDialogPanel},
+    {"carRepair_343",        false, paintReadout},
+    {"fukidashi_tu2_425_text", false, paintHintBubble},
     {"btn_df_u_151_btn",    false, paintGuardButton},
     {"btn_df_d_149_btn",    false, paintGuardButton},
     {"btn_df_u_fever_155",  false, paintChanceButton},

@@ -222,14 +222,16 @@ void defineContainer(platform::Library& lib) {
   tl.child("hero", "fu_heroMc_350", 1, kFactoryScene - 1, 228, 250);
   tl.child("hero", "fu_heroMc_350", kFactorySceneEnd + 1, kFrames, 228, 250);
   tl.child("taxi", "taxiMC_359", 1, kFrames, 400, 286);  // below the volume figures
+  // Over the factory while the town rests, on the road above it: the wreck's
+  // hint and how far the free repair has come. Under the carpenters' and the
+  // balloon's talks, which they would otherwise cover.
+  tl.child("carRepair", "carRepair_343", kSt, kSt2, 420, 107);
+  tl.child("tu2", "fukidashi_tu2_425", kSt, kSt2, 246, 107);
   tl.child("ct", "cMC_384", 1, kFrames);
   tl.child("ct_d", "shop_carpenterMC_dojo_461", 1, kFrames);
   tl.child("ct_f", "shop_carpenterMC_food_478", 1, kFrames);
   tl.child("ct_l", "shop_carpenterMC_labo_441", 1, kFrames);
   tl.child("fuki", "fukidashi_gf_508", 1, kFrames);
-  // By the factory while the town rests: how far the free repair has come, and the wreck's hint.
-  tl.child("carRepair", "carRepair_343", kSt, kSt2, 274, 200);
-  tl.child("tu2", "fukidashi_tu2_425", kSt, kSt2, 262, 144);
 
   for (const Place& p : places()) addPlace(tl, p);
 

@@ -1,0 +1,43 @@
+#include "look/overlay_look.h"
+
+namespace zuvo::look {
+
+Painted paintDim(const Paint& at) {
+  at.canvas.box(at.x, at.y, at.w, at.h, at.shade(0x000000, 0.6));
+  return {false, false};
+}
+
+Painted paintDialogPanel(const Paint& at) {
+  Canvas& c = at.canvas;
+  const Look& look = at.clip.timeline().look;
+  c.roundBox(at.x - 2, at.y - 2, at.w + 4, at.h + 4, 8, at.shade(0xE0B040));
+  c.roundBox(at.x, at.y, at.w, at.h, 7, at.shade(look.color));
+  if (!look.caption.empty()) c.text(look.caption, at.x + at.w / 2, at.y + 26, 15, at.shade(0xFFFFFF));
+  return {false, true};
+}
+
+}  // namespace zuvo::look
+
+namespace zuvo::look {
+
+Painted paintReadout(const Paint& at) {
+  Canvas& c = at.canvas;
+  const Look& look = at.clip.timeline().look;
+  c.box(at.x, at.y, at.w, at.h, at.shade(0x9090A0));
+  c.box(at.x + 1, at.y + 1, at.w - 2, at.h - 2, at.shade(look.color));
+  c.text(look.caption, at.x + at.w / 2, at.y + 9, 8, at.shade(0xE8E8F0));
+  return {false, true};
+}
+
+Painted paintHintBubble(const Paint& at) {
+  Canvas& c = at.canvas;
+  const double x = at.x, y = at.y, w = at.w, h = at.h;
+  const Rgba face = at.shade(at.clip.timeline().look.color), edge = at.shade(0x806040);
+  c.polygon({{x + 30, y + h - 1}, {x + 44, y + h - 1}, {x + 34, y + h + 8}}, edge);
+  c.roundBox(x - 1, y - 1, w + 2, h + 2, 6, edge);
+  c.roundBox(x, y, w, h, 5, face);
+  c.polygon({{x + 31, y + h - 2}, {x + 43, y + h - 2}, {x + 34, y + h + 6}}, face);
+  return {true, true};
+}
+
+}  // namespace zuvo::look

@@ -1,0 +1,18 @@
+// The look of what stands over a screen: the dimmed stage under a dialog, the
+// dialog's panel with its question above its buttons, and the read-outs and
+// hints laid over the town.
+#pragma once
+
+#include "look/painters.h"
+
+namespace zuvo::look {
+
+Painted paintDim(const Paint& at);
+// A framed panel; its caption, the question, stands at the top.
+Painted paintDialogPanel(const Paint& at);
+// A flat plate with its caption small at the top, over the gauge its children draw.
+Painted paintReadout(const Paint& at);
+// A speech bubble whose tail points down at what it speaks of.
+Painted paintHintBubble(const Paint& at);
+
+}  // namespace zuvo::look
