@@ -111,6 +111,7 @@ constexpr Entry kPainters[] = {
     {"dvdMc_894_btn",        true,  paintDvdCase},
     {"ss_caption_",          true,  paintCutInBanner},
     {"mcapp_dim",            false, paintDim},
+    {"ss_dim",               false, paintDim},
     {"mcapp_bg",             false, paintDialogPanel},
     {"carRepair_343",        false, paintReadout},
     {"fukidashi_tu2_425_text", false, paintHintBubble},
