@@ -25,7 +25,7 @@ Painted paintReadout(const Paint& at) {
   const Look& look = at.clip.timeline().look;
   c.box(at.x, at.y, at.w, at.h, at.shade(0x9090A0));
   c.box(at.x + 1, at.y + 1, at.w - 2, at.h - 2, at.shade(look.color));
-  c.text(look.caption, at.x + at.w / 2, at.y + 9, 8, at.shade(0xE8E8F0));
+  c.text(look.caption, at.x + at.w / 2, at.y + 8, 8, at.shade(0xE8E8F0));
   return {false, true};
 }
 
@@ -33,10 +33,10 @@ Painted paintHintBubble(const Paint& at) {
   Canvas& c = at.canvas;
   const double x = at.x, y = at.y, w = at.w, h = at.h;
   const Rgba face = at.shade(at.clip.timeline().look.color), edge = at.shade(0x806040);
-  c.polygon({{x + 30, y + h - 1}, {x + 44, y + h - 1}, {x + 34, y + h + 8}}, edge);
+  c.polygon({{x + 50, y + 1}, {x + 64, y + 1}, {x + 54, y - 8}}, edge);
   c.roundBox(x - 1, y - 1, w + 2, h + 2, 6, edge);
   c.roundBox(x, y, w, h, 5, face);
-  c.polygon({{x + 31, y + h - 2}, {x + 43, y + h - 2}, {x + 34, y + h + 6}}, face);
+  c.polygon({{x + 51, y + 2}, {x + 63, y + 2}, {x + 54, y - 6}}, face);
   return {true, true};
 }
 

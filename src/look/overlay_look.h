@@ -12,7 +12,7 @@ Painted paintDim(const Paint& at);
 Painted paintDialogPanel(const Paint& at);
 // A flat plate with its caption small at the top, over the gauge its children draw.
 Painted paintReadout(const Paint& at);
-// A speech bubble whose tail points down at what it speaks of.
+// A speech bubble whose tail points up at what it speaks of.
 Painted paintHintBubble(const Paint& at);
 
 }  // namespace zuvo::look

@@ -123,7 +123,7 @@ void defineWindow(platform::Library& lib) {
 // ---- The badge and the hint in the town --------------------------------------------------------------
 
 constexpr double kBadgeBar = 14;
-constexpr double kBadgeW = 56, kBadgeH = 34;
+constexpr double kBadgeW = 52, kBadgeH = 24;
 
 void defineBadge(platform::Library& lib) {
   clips::definePicture(lib, "carRepair_343_bar", {Look::Shape::Bar, 0x60d060, kBadgeBar, 4, ""});
@@ -145,7 +145,7 @@ void defineBadge(platform::Library& lib) {
     const double done = g.carReMax > 0 ? static_cast<double>(g.carReNum) / g.carReMax : g.carReNum > 0 ? 1 : 0;
     if (platform::ClipRef bar = self.child("wbar")) bar->width = std::clamp(done, 0.0, 1.0) * kBadgeBar;
   }));
-  constexpr double kBarX = (kBadgeW - kBadgeBar) / 2, kBarY = kBadgeH - 11;
+  constexpr double kBarX = (kBadgeW - kBadgeBar) / 2, kBarY = kBadgeH - 8;
   tl.child("frame", "carRepair_343_frame", 10, 10, kBarX - 1, kBarY - 1)
       .child("wbar", "carRepair_343_bar", 10, 10, kBarX, kBarY);
   lib.define(tl.build());
@@ -154,7 +154,7 @@ void defineBadge(platform::Library& lib) {
 // What the hint says: where the wreck is mended and what that costs.
 void writeHint(const GameRoot& g, Clip& text) {
   const std::int64_t left = std::max<std::int64_t>(0, std::int64_t{g.carReMax} - g.carReNum);
-  const std::string free = left > 0 ? "free after " + std::to_string(left) + " more foes beaten" : "free at the next visit";
+  const std::string when = left > 0 ? "after " + std::to_string(left) + " more foes beaten" : "at the next visit";
   std::string paid;
   switch (offer(g)) {
     case Offer::Coins: paid = std::to_string(GameRoot::wcoin) + " coins"; break;
@@ -162,18 +162,18 @@ void writeHint(const GameRoot& g, Clip& text) {
     case Offer::None: break;
   }
   constexpr std::uint32_t kInk = 0x3a2a10;
-  text.text("a") = {paid.empty() ? "Repaired " + free : "Repair at the factory: " + paid, kInk};
-  text.text("b") = {paid.empty() ? "" : "or " + free, kInk};
+  text.text("a") = {paid.empty() ? "Car wrecked! Repaired for free" : "Car wrecked! Factory repair: " + paid, kInk};
+  text.text("b") = {paid.empty() ? when : "or free " + when, kInk};
 }
 
 // Frames 1-25 the quiet loop; "lp" 26-31 the hint while the car is wrecked
 // and its line unheard; "st" 32-56 the balloon's bounce, back to "lp".
 constexpr int kHintLoop = 26, kHintBounce = 32, kHintEnd = 56;
-constexpr double kHintW = 172, kHintH = 34;
+constexpr double kHintW = 176, kHintH = 24;
 
 void defineHint(platform::Library& lib) {
   clips::definePicture(lib, "fukidashi_tu2_425_text",
-                       clips::solid({Look::Shape::Rect, 0xfff4d0, kHintW, kHintH, "Car wrecked!"}));
+                       clips::solid({Look::Shape::Rect, 0xfff4d0, kHintW, kHintH, ""}));
   TimelineBuilder tl("fukidashi_tu2_425");
   tl.frames(kHintEnd);
   tl.frame(1, withGame([](GameRoot& g, Clip& self) {

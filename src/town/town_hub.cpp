@@ -222,11 +222,11 @@ void defineContainer(platform::Library& lib) {
   tl.child("hero", "fu_heroMc_350", 1, kFactoryScene - 1, 228, 250);
   tl.child("hero", "fu_heroMc_350", kFactorySceneEnd + 1, kFrames, 228, 250);
   tl.child("taxi", "taxiMC_359", 1, kFrames, 400, 286);  // below the volume figures
-  // Over the factory while the town rests, on the road above it: the wreck's
-  // hint and how far the free repair has come. Under the carpenters' and the
-  // balloon's talks, which they would otherwise cover.
-  tl.child("carRepair", "carRepair_343", kSt, kSt2, 420, 107);
-  tl.child("tu2", "fukidashi_tu2_425", kSt, kSt2, 246, 107);
+  // Under the factory while the town rests, above the volume figures: the
+  // wreck's hint and how far the free repair has come. Beneath the carpenters'
+  // and the balloon's talks, which they would otherwise cover.
+  tl.child("carRepair", "carRepair_343", kSt, kSt2, 424, 198);
+  tl.child("tu2", "fukidashi_tu2_425", kSt, kSt2, 244, 198);
   tl.child("ct", "cMC_384", 1, kFrames);
   tl.child("ct_d", "shop_carpenterMC_dojo_461", 1, kFrames);
   tl.child("ct_f", "shop_carpenterMC_food_478", 1, kFrames);
