@@ -15,4 +15,9 @@ Painted paintReadout(const Paint& at);
 // A speech bubble whose tail points up at what it speaks of.
 Painted paintHintBubble(const Paint& at);
 
+// The scouter's window: a screen in a green-edged case, its name at the top left.
+Painted paintScouterWindow(const Paint& at);
+// The scouter's material counts in a row, each beside its material's name.
+Painted paintScouterMaterials(const Paint& at);
+
 }  // namespace zuvo::look
