@@ -115,7 +115,7 @@ constexpr Entry kPainters[] = {
     {"mcapp_bg",             false, paintDialogPanel},
     {"carRepair_343",        false, paintReadout},
     {"fukidashi_tu2_425_text", false, paintHintBubble},
-    {"sc",                   false, paintScouterWindow},
+    {"sc_panel",             false, paintScouterWindow},
     {"sc_mt_1103",           false, paintScouterMaterials},
     {"btn_df_u_151_btn",    false, paintGuardButton},
     {"btn_df_d_149_btn",    false, paintGuardButton},

@@ -136,9 +136,9 @@ struct Part {
   double x, y;
 };
 
-// The window stands below the stage's progress bar and its Beaten/Record box,
-// clear of the punch and kick buttons.
-constexpr double kWindowX = 60, kWindowY = 66, kWindowW = 360, kWindowH = 184;
+// The window is placed at (80, 0); its panel stands below the stage's progress
+// bar and its Beaten/Record box, clear of the punch and kick buttons.
+constexpr double kWindowX = -20, kWindowY = 66, kWindowW = 360, kWindowH = 184;
 constexpr double kValueX = 96, kRowH = 18, kFirstRow = 26;
 
 constexpr double row(int n) { return kFirstRow + n * kRowH; }
@@ -173,8 +173,8 @@ void defineWindow(platform::Library& lib) {
     clips::definePicture(lib, std::string("sc_name_") + std::to_string(n.row),
                          {Look::Shape::None, 0x90e0a0, 80, kRowH - 2, n.text, false});
   }
+  clips::definePicture(lib, "sc_panel", clips::solid({Look::Shape::Rect, 0x10281c, kWindowW, kWindowH, "Scouter", false}));
   TimelineBuilder tl("sc");
-  tl.look(clips::solid({Look::Shape::Rect, 0x10281c, kWindowW, kWindowH, "Scouter", false}));
   tl.frame(1, [](Clip& self) {
     self.stop();
     // Nothing of the fight beneath takes a tap while the window stands: an
@@ -189,6 +189,7 @@ void defineWindow(platform::Library& lib) {
   });
   const std::vector<Part> parts = sectionParts();
   tl.child("guard", "sc_guard", 1, 1 + 4 * kSectionLength);
+  tl.child("panel", "sc_panel", 1, 1 + 4 * kSectionLength, kWindowX, kWindowY);
   for (int level = 1; level <= 4; ++level) {
     const int first = 2 + (level - 1) * kSectionLength, last = first + kSectionLength - 1;
     tl.segment("sc" + std::to_string(level), first, kSectionLength)
@@ -199,13 +200,13 @@ void defineWindow(platform::Library& lib) {
     for (const RowName& n : kRowNames) {
       if (n.fromLevel <= level) {
         const std::string name = "name" + std::to_string(n.row);
-        tl.child(name, "sc_name_" + std::to_string(n.row), first, last, 10, row(n.row));
+        tl.child(name, "sc_name_" + std::to_string(n.row), first, last, kWindowX + 10, kWindowY + row(n.row));
       }
     }
     for (const Part& p : parts) {
-      if (p.fromLevel <= level) tl.child(p.name, p.className, first, last, p.x, p.y);
+      if (p.fromLevel <= level) tl.child(p.name, p.className, first, last, kWindowX + p.x, kWindowY + p.y);
     }
-    tl.child("close", "btn_skill_scouter_st_1110", first, last, kWindowW - 52, kWindowH - 28);
+    tl.child("close", "btn_skill_scouter_st_1110", first, last, kWindowX + kWindowW - 52, kWindowY + kWindowH - 28);
   }
   lib.define(tl.build());
 }
@@ -222,7 +223,7 @@ double scouterRepairBar(std::int32_t carLevel, std::int32_t defeats, std::int32_
 }
 
 void GameRoot::add_scouter() {
-  platform::ClipRef window = stage().spawn("sc", *this, kWindowX, kWindowY);
+  platform::ClipRef window = stage().spawn("sc", *this, 80, 0);
   if (Clip* w = window.get()) w->setName("sc");
   AdBannerOn();
 }
