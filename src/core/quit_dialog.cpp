@@ -30,7 +30,7 @@ void cancel(Clip& button) {
 
 // The dialog stands on the stage's middle: a dimmed stage, and on it a panel
 // with the question above its two buttons.
-constexpr double kPanelW = 260, kPanelH = 124, kPanelY = 96;
+constexpr double kPanelW = 260, kPanelH = 100, kPanelY = 110;
 constexpr double kButtonY = kPanelY + kPanelH - 44;
 
 void defineQuitDialog(platform::Library& lib) {
