@@ -154,6 +154,8 @@ constexpr LooseRow kLoose[] = {{12, true}, {13, true}, {4, false}};
 constexpr int kIdleLength = 50;
 constexpr int kStay2At = 5;  // "stay2" within the idle segment; "stay" is its first frame
 constexpr int kFirstAttack = 153;
+// The win's banner, over the middle of the fight between the fighters' heads.
+constexpr double kWinTitleX = -140, kWinTitleY = -12;
 
 // ---- Frame scripts -----------------------------------------------------------------
 
@@ -315,13 +317,16 @@ void fallsAndDefeats(Layout& at, const Variant& v) {
       .at(27, withGame([](GameRoot& g) { g.s_b.gotoAndStop("e_atk"); }));
   for (const DefeatRow& d : kDefeats) {
     const int handOverAt = d.handOverAt + v.defeatStretch;
+    const int first = at.next();
     at.segment(d.label, handOverAt + 1)
         .at(d.payoutAt, withGame(payOut))
         .at(d.payoutAt + 1, call(&GameRoot::se_play_down1))
         .at(d.payoutAt + 2, call(&GameRoot::dE1))
         .at(d.payoutAt + 3, call(&GameRoot::dE2))
         .at(d.payoutAt + 4, call(&GameRoot::dE3))
-        .at(handOverAt, withGame(handOver));
+        .at(handOverAt, withGame(handOver))
+        // The win is said from the pay-out until the next opponent takes this one's place.
+        .child("win", "fight_win_title", first + d.payoutAt, first + handOverAt, kWinTitleX, kWinTitleY);
   }
 }
 

@@ -136,9 +136,10 @@ void addFeverAndClear(HeroBuilder& b, Form f) {
         .at(1, withGame(clearResult))
         .at(15, &G::btn_crea)
         .at(69, sc::stop());
-    // The clear screen's Next plays the hero on.
-    b.child("title", "hero_clear_title", 3537, 3591, 60, 110);
-    b.child("crea", "btn_crea_MC2_1164", 3537, 3591, 95, 160);
+    // The clear screen's Next plays the hero on; it stands left of where
+    // the punch button was, so the last punches do not skip the clear.
+    b.child("title", "hero_clear_title", 3537, 3591, 20, 110);
+    b.child("crea", "btn_crea_MC2_1164", 3537, 3591, 55, 160);
     b.range(3592, 21).at(20, withGame(toTheMap));
     leapToHelicopter(b, 3613);
   } else {
@@ -152,6 +153,8 @@ void addFeverAndClear(HeroBuilder& b, Form f) {
 
 void defineFeverAndClearClips(platform::Library& lib) {
   clips::definePicture(lib, "hero_clear_title", {Look::Shape::Rect, 0xF0C040, 200, 36, "Stage clear!", false});
+  clips::definePicture(lib, "fight_win_title", {Look::Shape::Rect, 0xF0C040, 160, 30, "You win!", false});
+  clips::definePicture(lib, "fight_ko_title", {Look::Shape::Rect, 0xE05040, 160, 30, "Knocked out!", false});
   // A burst that plays once from "st" and waits unseen on its first frame.
   platform::TimelineBuilder tl("fever_effect");
   tl.look({Look::Shape::Circle, 0xFFF0A0, 40, 40, "", false});

@@ -73,11 +73,15 @@ struct KnockOut {
 constexpr KnockOut kCharacterKnockOuts[] = {{"end_h", 3074, 10, 1, false, 1}, {"end_boss", 3084, 30, 1, true, 7}};
 constexpr KnockOut kFinalKnockOuts[] = {{"end_h", 3074, 43, 1, true, 10}, {"end_boss", 3117, 42, 0, true, 9}};
 
+constexpr double kKnockOutTitleX = 50, kKnockOutTitleY = -12;
+
 void knockOuts(HeroBuilder& b, Form f) {
   for (const KnockOut& k : f == Form::Character ? kCharacterKnockOuts : kFinalKnockOuts) {
     b.segment(k.label, k.first, k.length).at(k.writesAt, withGame(knockedOut));
     if (k.losesRobot) b.at(k.writesAt, &G::robot0);
     b.at(k.writesAt, withGame(judged)).at(k.homeAt, withGame(carriedHome)).at(k.length - 1, sc::stop());
+    // Said over the fight until the town takes the screen.
+    b.child("ko", "fight_ko_title", k.first, k.first + k.length - 1, kKnockOutTitleX, kKnockOutTitleY);
   }
 }
 

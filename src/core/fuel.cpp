@@ -15,8 +15,9 @@ namespace {
 platform::ClipRef panel(const GameRoot& g) { return g.fmc.child("fmc"); }
 
 std::string twoDigits(double v) {
-  std::string s = std::to_string(static_cast<long long>(v));
-  return v < 10 ? "0" + s : s;
+  const std::int32_t n = toInt(v);
+  std::string s = std::to_string(n);
+  return n < 10 ? "0" + s : s;
 }
 
 void writeCountdown(GameRoot& g, const std::string& text) {
@@ -109,7 +110,7 @@ void showPanel(GameRoot& g) {
 
 void GameRoot::fuelMinusT() {
   if (fuelNow > 0) {
-    if (nowStage > 9) nowStage = 9;
+    nowStage = stageInRange(lastTaxiStage);
     heroOut();
     gotoAndPlay("go_b");
     stage_t.find("taxi.taxi").play();
@@ -200,10 +201,10 @@ void GameRoot::startTimer() {
   }
 }
 
-// mm:ss of timeEx; hours drop out. A countdown that ran below zero, or was
-// never set, reads 00:00.
+// mm:ss of timeEx; hours drop out. A countdown that ran below zero, was
+// never set or is no finite time at all reads 00:00.
 void GameRoot::tClock() {
-  time = timeEx >= 0 ? timeEx : 0;
+  time = timeEx >= 0 && std::isfinite(timeEx) ? timeEx : 0;
   double ms = std::fmod(time, 1000);
   time = (time - ms) / 1000;
   double seconds = std::fmod(time, 60);

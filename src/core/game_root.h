@@ -3,6 +3,7 @@
 // routines come from one list per feature (core/routine_lists.h).
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -83,6 +84,9 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   // The latest wall-clock reading the game has taken, saved with the time
   // stamps: no stamp is set before it, so no time is counted twice.
   double timeSeen = kNaN;
+  // The clock's elapsed time at that reading: while the wall clock stands set
+  // back, the time played since moves timeSeen on.
+  double elapsedSeen = kNaN;
   struct ClockReading {
     double now;
     bool back;  // the clock stands before timeSeen: it was set back
@@ -109,6 +113,9 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   bool kakin = false;
   std::int32_t coin = 0, jem = 0;
   std::int32_t nowStage = 0, maxStage = 0;
+  static constexpr std::int32_t firstStage = 1, lastStage = 11, lastTaxiStage = 9;
+  // A stored stage may lie outside the game's stages: it stands for the nearest one.
+  std::int32_t stageInRange(std::int32_t last = lastStage) const { return std::clamp(nowStage, firstStage, last); }
   std::int32_t twP = 0;
   IntList dApp, sdr;
 
@@ -377,6 +384,7 @@ class GameRoot : public platform::Clip, public platform::Inspectable {
   int creditRecord(const platform::Purchase& p);
   bool settleRecord(const platform::Purchase& p);
   void deliverPending(int onlyPack);
+  void creditConsumed(const platform::PurchaseEventData& e);
   bool gemLedgerLoaded_ = false, gemLedgerUnsaved_ = false;
   // Start-up has read the saved fields: gems credited before would be saved
   // over the player's own and then read back in place of them.

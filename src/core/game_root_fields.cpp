@@ -58,7 +58,7 @@ void registerShellFields(Reg& reg) {
   F(map_judge); F(town_judge); F(h_hp_judge); F(townHp); F(bgFrame);
 
   // 4. Time away and HP recovery.
-  F(appOff); F(HpDe); F(HpAc); F(sthp); F(timeSeen); F(hph); C(supplyHp);
+  F(appOff); F(HpDe); F(HpAc); F(sthp); F(timeSeen); F(elapsedSeen); F(hph); C(supplyHp);
 
   // 5. Fuel.
   F(fuelNow); F(timeLf); C(fuelMax); C(supplyT); C(fuelPrice); F(supplyMax);

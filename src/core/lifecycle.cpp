@@ -44,10 +44,21 @@ void collect(Clip& button) {
 
 }  // namespace
 
+// With the wall clock set back, the game's own now is the latest reading
+// plus the time played since: a stretch played then is counted once, by the
+// clock on screen, and not again as time away once the clock is put right.
 GameRoot::ClockReading GameRoot::readClock() {
-  const double now = services().clock.nowMs();
+  const platform::Clock& clock = services().clock;
+  const double now = clock.nowMs();
+  const double elapsed = clock.elapsedMs();
   const bool back = now < timeSeen;
-  if (!back) timeSeen = now;
+  if (back) {
+    const double played = elapsed - elapsedSeen;
+    if (played > 0 && std::isfinite(played)) timeSeen += played;
+  } else {
+    timeSeen = now;
+  }
+  elapsedSeen = elapsed;
   return {now, back};
 }
 
@@ -59,6 +70,8 @@ void GameRoot::appDeactivateHandler() {
   appOff = true;
   saveappOff();
   saveHpDe();
+  // Leaving commits as this event ends, with whatever the start-up still holds.
+  saveStore().endStartUp(*this);
   if (osAndroid) {
     stage().setFrameRate(0);
     bgmTime();

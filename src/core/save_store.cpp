@@ -171,7 +171,6 @@ void SaveStore::ensure(GameRoot& root, const SaveKey& row, const StoreValue& def
     if (!shared(row)) sharedLists_.push_back(&row);
   }
   store_.set(std::string(row.key), def);
-  flush(root);
 }
 
 void SaveStore::take(GameRoot& root, const SaveKey& row) {
@@ -201,11 +200,18 @@ void SaveStore::load(GameRoot& root, const SaveKey& row) {
   take(root, row);
 }
 
+void SaveStore::sync(GameRoot& root, const SaveKey& row) {
+  const IntList& now = root.*std::get<IntList GameRoot::*>(row.field);
+  const std::string key(row.key);
+  if (!store_.holdsList(key, now)) store_.set(key, now);
+}
+
 void SaveStore::syncSharedLists(GameRoot& root) {
-  for (const SaveKey* row : sharedLists_) store_.set(std::string(row->key), fieldValue(root, *row));
+  for (const SaveKey* row : sharedLists_) sync(root, *row);
 }
 
 bool SaveStore::flush(GameRoot& root) {
+  ++asked_;
   if (holds_ > 0) {
     held_ = true;
     return true;
@@ -220,10 +226,10 @@ bool SaveStore::flush(GameRoot& root) {
   }
 }
 
-SaveStore::OneFlush::~OneFlush() {
-  if (--store_.holds_ > 0 || !store_.held_) return;
-  store_.held_ = false;
-  store_.flush(root_);
+void SaveStore::release(GameRoot& root) {
+  if (--holds_ > 0 || !held_) return;
+  held_ = false;
+  flush(root);
 }
 
 std::optional<StoreValue> SaveStore::stored(const std::string& key) const {
@@ -238,6 +244,12 @@ void SaveStore::save(GameRoot& root, std::string_view routine) {
   for (const SaveKey& row : kKeys) {
     for (const SaveRoutine& r : row.routines) {
       if (r.name != routine) continue;
+      if (r.write == Write::Field && shared(row)) {
+        // Only a change of a list is copied into the store.
+        sync(root, row);
+        flush(root);
+        return;
+      }
       StoreValue v;
       switch (r.write) {
         case Write::Field: v = fieldValue(root, row); break;
@@ -322,6 +334,9 @@ void GameRoot::loadHeroHp() {
 void GameRoot::loadCharaP() {
   charaP.clear();
   saveStore_.load(*this, row("s_charaP"));
+  // The last load: the defaults of a first start reach the device together,
+  // and a warm start, having written nothing, commits nothing.
+  saveStore_.flush(*this);
 }
 
 void GameRoot::fixFinalBossStage() {

@@ -57,8 +57,8 @@ void taxiArrives(GameRoot& g) {
 
 void taxiToTown(GameRoot& g) {
   g.setBg();
-  if (g.nowStage > 9) {
-    g.nowStage = 9;
+  if (g.nowStage != g.stageInRange(GameRoot::lastTaxiStage)) {
+    g.nowStage = g.stageInRange(GameRoot::lastTaxiStage);
     g.savenowStage();
   }
   showLeftPicture(g);

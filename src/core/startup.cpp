@@ -155,8 +155,14 @@ void firstScreen(GameRoot& g) {
 }
 
 // Frame 1 carries none; a frame between two rows carries artwork only.
+// The start-up's saves (a first start's defaults, the ability thresholds)
+// reach the device in one commit, at the end of the computing frames.
 constexpr RootStep kSteps[] = {
-    {2, platformModes},
+    {2,
+     [](GameRoot& g) {
+       g.saveStore().holdStartUp();
+       platformModes(g);
+     }},
     {3, keysAndPurchases},
     {6, [](GameRoot& g) { g.fillTables(); }},
     {7, [](GameRoot& g) { g.loadSavedFields(); }},  // ends with the saved stage-10 fix-up
@@ -197,7 +203,11 @@ constexpr RootStep kSteps[] = {
      }},
     {29, storeLinks},
     {30, damageTables},
-    {31, bonusTotals},
+    {31,
+     [](GameRoot& g) {
+       bonusTotals(g);
+       g.saveStore().endStartUp(g);
+     }},
     {32, [](GameRoot& g) { g.se_play_logo(); }},
     {54, firstScreen},
     {56, [](GameRoot& g) { g.stop(); }},

@@ -2,6 +2,7 @@
 // refreshes every read-out as it starts, and the panel st it carries. The
 // root's own panel st is here too.
 #include <string>
+#include <utility>
 
 #include "core/clip_script.h"
 #include "core/game_root.h"
@@ -15,6 +16,9 @@ using platform::Clip;
 using platform::Look;
 using platform::TimelineBuilder;
 namespace sc = platform::scripts;
+
+// A shortage is said for a second and a half, long enough to read.
+constexpr int kShortageLength = 39;
 
 // Root frame 7 reads the saved fields.
 constexpr int kRootLoadFrame = 7;
@@ -96,9 +100,10 @@ void definePanel(platform::Library& lib) {
   panel.look({Look::Shape::Rect, 0x202830, 460, 40, ""}).frame(1, sc::stop());
   // The gain and shortage animations of a count, each resting at its end.
   int first = 2;
-  for (const char* label : {"coin_get", "jem_get", "no_coin", "no_jem"}) {
-    panel.segment(label, first, 5).at(4, sc::stop());
-    first += 5;
+  for (const auto& [label, length] :
+       {std::pair{"coin_get", 5}, {"jem_get", 5}, {"no_coin", kShortageLength}, {"no_jem", kShortageLength}}) {
+    panel.segment(label, first, length).at(length - 1, sc::stop());
+    first += length;
   }
   const int last = first - 1;
   panel.child("bar_h", "stw_bar_h", 1, last, 30, 8);
@@ -116,9 +121,22 @@ void definePanel(platform::Library& lib) {
 
 }  // namespace
 
+// The shortage notices hang under the panel's counts. They stand on the root,
+// over whatever screen is open (the back room and the skill list stand over
+// the status window's lower edge), and take themselves away.
+void defineShortageNotices(platform::Library& lib) {
+  for (const auto& [cls, caption] : {std::pair{"stw_short_coin", "Not enough coins"}, {"stw_short_jem", "Not enough gems"}}) {
+    TimelineBuilder tl(cls);
+    tl.frames(kShortageLength).look({Look::Shape::Rect, 0xC02020, 170, 24, caption, false});
+    tl.frame(kShortageLength, clips::removeSelf());
+    lib.define(tl.build());
+  }
+}
+
 void defineStatusWindow(platform::Library& lib) {
   definePanelParts(lib);
   definePanel(lib);
+  defineShortageNotices(lib);
 
   TimelineBuilder stw("stw_225");
   stw.frames(45).look({Look::Shape::None, 0, 460, 40, ""});

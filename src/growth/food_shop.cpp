@@ -1,7 +1,9 @@
 // The food shop's sales: twelve meals that heal and give experience, the
 // level-ups that experience buys, and the ten stamina drinks.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "core/checked.h"
 #include "growth/food_shop.h"
@@ -62,6 +64,30 @@ void applyFood(GameRoot& g, int number) {
   g.nhp_h += std::ceil(g.mhp_h * 0.01 * at(table, 0, 0));
   g.savenhp_h();
   g.savefood_p();
+}
+
+// The highest level whose maximum HP (24 + 2.6 x level) an int still holds.
+constexpr std::int64_t kTopLevel = static_cast<std::int64_t>((INT32_MAX - GameRoot::f_hp) / GameRoot::rate_hp);
+
+// The experience that n steps up from `level` pay: the thresholds
+// fastex + nextex x (level + i) for i below n, summed.
+long double costOfLevels(std::int64_t level, long double n) {
+  constexpr long double a = GameRoot::fastex, b = GameRoot::nextex;
+  return n * (a + b * static_cast<long double>(level)) + b * n * (n - 1) / 2;
+}
+
+// How many steps `exp` pays for from `level`, at most `most`; at least one
+// step is paid for. The cost is a quadratic in the steps, so its root gives
+// the count, set right by a step either way where rounding moved it.
+std::int64_t levelsBought(std::int64_t level, long double exp, std::int64_t most) {
+  if (most < 1) return 0;
+  constexpr long double b = GameRoot::nextex;
+  const long double B = GameRoot::fastex + b * static_cast<long double>(level) - b / 2;
+  const long double root = (std::sqrt(std::max(B * B + 2 * b * exp, 0.0L)) - B) / b;
+  std::int64_t n = root >= static_cast<long double>(most) ? most : std::max<std::int64_t>(1, static_cast<std::int64_t>(root));
+  while (n > 1 && costOfLevels(level, n) > exp) --n;
+  while (n < most && costOfLevels(level, n + 1) <= exp) ++n;
+  return n;
 }
 
 void eatStamina(GameRoot& g, int number) {
@@ -144,18 +170,22 @@ void GameRoot::animeEat() {
   fm.find("fMenu.hero.iconL").gotoAndPlay("eat");
 }
 
-// Each step pays the threshold of the level being left. An endless purse
-// (a corrupt store) would never run dry, so it buys no levels.
+// Each step pays the threshold of the level being left. The steps are
+// counted at once, so a vast store of experience costs no more than a meal's
+// worth, and the level and what is left reach the device in one flush. An
+// endless purse (a corrupt store) would never run dry, so it buys no levels;
+// nor is any level bought above the top one.
 void GameRoot::expLevlUp() {
   if (!(food_p >= lv_up_exp) || !std::isfinite(food_p)) return;
+  const std::int64_t gained = levelsBought(h_level, food_p, kTopLevel - h_level);
+  if (gained <= 0) return;
   lavelupcheck = true;
-  while (food_p >= lv_up_exp) {
-    food_p -= lv_up_exp;
-    h_level = addWrap(h_level, 1);
-    saveh_level();
-    set_expBar();
-  }
+  food_p = static_cast<double>(food_p - costOfLevels(h_level, gained));
+  h_level = static_cast<std::int32_t>(h_level + gained);
+  set_expBar();
   setStatus();
+  SaveStore::OneFlush together(saveStore(), *this);
+  saveh_level();
   savefood_p();
 }
 

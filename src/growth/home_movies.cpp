@@ -1,10 +1,12 @@
 // The home's three movies: the player overlay each one plays in, and the
 // movies with their music and sound cues and chapter buttons.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/clip_classes.h"
 #include "core/clip_script.h"
+#include "core/shell_clips.h"
 
 namespace zuvo {
 
@@ -40,7 +42,47 @@ struct Movie {
   std::vector<int> chapters;  // the frame of "st1", "st2", ...
   bool chapterStopsMusic;
   Cues (*cues)();
+  std::vector<StoryLine> (*story)();
 };
+
+// Movie 1 replays the opening, eight frames behind it: its cues fall eight
+// frames after the opening's.
+constexpr int kReplayLag = 8, kFirstMovieFrames = 994;
+
+std::vector<StoryLine> replayedOpening() {
+  std::vector<StoryLine> lines;
+  for (const StoryLine& l : openingStory()) {
+    const int from = l.from == 1 ? 1 : l.from + kReplayLag;
+    if (from <= kFirstMovieFrames) lines.push_back({from, std::min(l.to + kReplayLag, kFirstMovieFrames), l.text});
+  }
+  return lines;
+}
+
+std::vector<StoryLine> bigMatch() {
+  return {
+      {1, 159, "A rival from the mountains calls the hero out."},
+      {160, 319, "The hero opens with a flurry of punches."},
+      {320, 479, "Then kicks, low and high."},
+      {480, 639, "A skill learned at the dojo!"},
+      {640, 781, "The rival hits back; the hero guards."},
+      {782, 884, "One blow gets through: the hero is down!"},
+      {885, 1013, "Up again, and a counter!"},
+      {1014, 1078, "The rival reels, dizzy."},
+      {1079, 1133, "Fever rush! Every strike rains coins."},
+  };
+}
+
+std::vector<StoryLine> superMoveStory() {
+  return {
+      {1, 75, "The hero walks through town to the dojo."},
+      {76, 137, "Inside, the master is waiting."},
+      {138, 186, "The doors of the back room slide open."},
+      {187, 210, "A scroll unrolls: a super move!"},
+      {211, 251, "Bought! The move is the hero's for good."},
+      {252, 309, "The next fight..."},
+      {310, 419, "Charge up, and let the super move fly!"},
+  };
+}
 
 Cues firstMovie() {
   Cues cues;
@@ -54,7 +96,7 @@ Cues firstMovie() {
                 {746, &G::se_play_se14},  {776, &G::bgm_fight_play}, {805, &G::se_play_se8},
                 {875, &G::se_play_se5},   {905, &G::se_play_1},     {915, &G::se_play_3},
                 {925, &G::se_play_4},     {951, &G::se_play_se7},   {966, &G::se_play_se13}});
-  cues.emplace_back(994, handBack());
+  cues.emplace_back(kFirstMovieFrames, handBack());
   return cues;
 }
 
@@ -88,16 +130,22 @@ Cues thirdMovie() {
 // Chapters lie on the movie's music cues where it has them, so a jump that
 // stops the music finds it again at once.
 const Movie kMovies[] = {
-    {"dvd1", "dvd_movie1_1006", 994, {2, 229, 455, 776}, true, firstMovie},
-    {"dvd2", "dvd_movie2_1013", 1133, {3, 160, 320, 480, 640, 782, 1014}, false, secondMovie},
-    {"dvd3", "dvd_movie3_1015", 419, {2, 90, 187}, true, thirdMovie},
+    {"dvd1", "dvd_movie1_1006", kFirstMovieFrames, {2, 229, 455, 776}, true, firstMovie, replayedOpening},
+    {"dvd2", "dvd_movie2_1013", 1133, {3, 160, 320, 480, 640, 782, 1014}, false, secondMovie, bigMatch},
+    {"dvd3", "dvd_movie3_1015", 419, {2, 90, 187}, true, thirdMovie, superMoveStory},
 };
 
-void defineMovie(platform::Library& lib, const Movie& m, int number) {
+void defineMovie(platform::Library& lib, const Movie& m) {
   const std::string cls = m.cls;
   TimelineBuilder tl(cls);
-  // The picture names the movie and its current chapter.
-  tl.frames(m.frames).look({Look::Shape::Rect, 0x101018, 400, 220, "Movie " + std::to_string(number), true});
+  // The picture is drawn from the movie's frame; its story runs in the band along the top.
+  tl.frames(m.frames).look({Look::Shape::Rect, 0x101018, 400, 220, ""});
+  const std::vector<StoryLine> story = m.story();
+  for (std::size_t i = 0; i < story.size(); ++i) {
+    const std::string line = cls + "_say" + std::to_string(i + 1);
+    clips::definePicture(lib, line, {Look::Shape::None, 0xF4ECD8, 392, 22, story[i].text});
+    tl.child("say", line, story[i].from, story[i].to, 4, 2);
+  }
   for (std::size_t c = 0; c < m.chapters.size(); ++c) {
     const std::string label = "st" + std::to_string(c + 1);
     tl.label(label, m.chapters[c]);
@@ -157,9 +205,8 @@ void defineCloseButton(platform::Library& lib) {
 void defineHomeMovies(platform::Library& lib) {
   clips::definePicture(lib, "dvd_overlay_bg", {Look::Shape::Rect, 0x000000, 480, 320, ""});
   defineCloseButton(lib);
-  int number = 1;
   for (const Movie& m : kMovies) {
-    defineMovie(lib, m, number++);
+    defineMovie(lib, m);
     defineOverlay(lib, m);
   }
 }

@@ -53,18 +53,24 @@ Painted paintButton(const Paint& at) {
 
 Painted paintGuardButton(const Paint& at) {
   char height = at.clip.className().find("_u_") != std::string::npos ? 'p' : 'k';
+  // Only the fight's guard (the button in its holder) reads the opponent; a
+  // picture of it elsewhere, as in the opening's tips, shows no cue.
+  const Clip* holder = at.clip.parent();
+  const bool inFight = holder && holder->className().rfind("btn_df_", 0) == 0;
   const Clip* root = at.clip.stage().root();
-  const Clip* opponent = root ? pathFrom(*root, "s_b.mc_e.e") : nullptr;
+  const Clip* opponent = inFight && root ? pathFrom(*root, "s_b.mc_e.e") : nullptr;
   int left = opponent ? framesToBlow(*opponent, height) : -1;
   Canvas& c = at.canvas;
   double cx = at.x + at.w / 2, cy = at.y + at.h / 2;
   // A press within the counter's reach of the blow counters: then the button
-  // burns gold; before that a ring closes in on it as the blow comes.
-  bool now = left >= 1 && left <= 4;
-  if (left > 4 && left <= 14) {
-    double t = (left - 4) / 10.0;
-    c.ring(cx, cy, at.w * (0.55 + 0.6 * t), withAlpha(Rgba{255, 230, 90, 255}, at.alpha * (1 - t * 0.6)));
-    c.ring(cx, cy, at.w * (0.55 + 0.6 * t) + 1, withAlpha(Rgba{255, 230, 90, 255}, at.alpha * (1 - t * 0.6)));
+  // burns gold. Before that a ring closes in on it for half a second (the
+  // fight runs at 26 frames a second), long enough to see it and time the press.
+  constexpr int kReach = 4, kRingFrames = 13;
+  bool now = left >= 1 && left <= kReach;
+  if (left > kReach && left <= kReach + kRingFrames) {
+    double t = static_cast<double>(left - kReach) / kRingFrames;
+    const Rgba gold = withAlpha(Rgba{255, 230, 90, 255}, at.alpha * (1 - t * 0.3));
+    for (double r : {0.0, 0.7, 1.4}) c.ring(cx, cy, at.w * (0.55 + 0.6 * t) + r, gold);
   }
   if (now) {
     c.roundBox(at.x - 5, at.y - 5, at.w + 10, at.h + 10, 10, withAlpha(Rgba{255, 220, 60, 255}, 0.75 * at.alpha));
@@ -84,16 +90,28 @@ Painted paintChanceButton(const Paint& at) {
 }
 
 Painted paintMenuFace(const Paint& at) {
-  // Lit while it offers its way out ("on") or the scouter of its level
-  // ("sc1".."sc4", the level under the caption), dim otherwise.
-  std::string_view label = momentOf(at.clip).label;
-  const bool scouter = label.size() == 3 && label.substr(0, 2) == "sc";
-  const bool on = label == "on" || scouter;
-  Rgba face = on ? at.shade(0x3A6A9A) : at.shade(0x3A4048);
+  // A face that offers something carries its button over the whole of it;
+  // one that does not (locked, or closed on the last stages) is a flat, dim
+  // plate with a padlock: nothing on it reads as something to press.
   Canvas& c = at.canvas;
-  c.roundBox(at.x, at.y, at.w, at.h, 6, lighten(face, -0.5));
-  c.roundBox(at.x + 1, at.y + 1, at.w - 2, at.h - 2, 5, face);
-  if (scouter) c.text("Lv " + std::string(1, label[2]), at.x + at.w / 2, at.y + at.h - 6, 7, at.shade(0xD8E8F8));
+  c.roundBox(at.x, at.y, at.w, at.h, 6, at.shade(0x1C2026, 0.75));
+  c.roundFrame(at.x + 1, at.y + 1, at.w - 2, at.h - 2, 5, at.shade(0x4A525C, 0.8));
+  const double lx = at.x + at.w - 11, ly = at.y + 9;
+  c.ring(lx, ly - 2, 3, at.shade(0x7A828C));
+  c.roundBox(lx - 4.5, ly - 1, 9, 7, 1.5, at.shade(0x7A828C));
+  c.text(at.clip.timeline().look.caption, at.x + at.w / 2, at.y + at.h / 2 + 4, 10, at.shade(0x7A828C));
+  return {false, true};
+}
+
+Painted paintScouterButton(const Paint& at) {
+  // The scouter's button over its face names the level the face was put on screen with.
+  button(at, lookColour(at));
+  const Clip* holder = at.clip.parent();
+  const Clip* face = holder ? holder->parent() : nullptr;
+  std::string_view label = face ? momentOf(*face).label : std::string_view();
+  if (label.size() == 3 && label.substr(0, 2) == "sc") {
+    at.canvas.text("Lv " + std::string(1, label[2]), at.x + at.w / 2, at.y + at.h - 6, 7, at.shade(0xD8E8F8));
+  }
   return {true, true};
 }
 
@@ -309,12 +327,45 @@ void coin(Canvas& c, const Paint& at, double cx, double cy, double r) {
   c.disc(cx - r * 0.25, cy - r * 0.25, r * 0.25, at.shade(0xFFF0A0));
 }
 
+// The shortage a status panel is saying: the offset into its "no_coin" or
+// "no_jem", or -1. The panel rests on the stretch's last frame, which says nothing.
+int shortageSaid(const Clip& panel, std::string_view label) {
+  Moment m = momentOf(panel);
+  return m.label == label && m.offset < m.length - 1 ? m.offset : -1;
+}
+
+// The same for a part of the panel, on its coin ("i_g", "coinmc") or gem ("i_j", "jemmc") side.
+int shortageShown(const Clip& part) {
+  const Clip* panel = part.parent();
+  if (!panel || panel->className() != "stw_st") return -1;
+  const std::string& name = part.name();
+  const bool coins = name == "i_g" || name == "coinmc", gems = name == "i_j" || name == "jemmc";
+  return coins ? shortageSaid(*panel, "no_coin") : gems ? shortageSaid(*panel, "no_jem") : -1;
+}
+
+// Side to side, dying down over the first frames of a shortage.
+double shortageShake(int offset) { return offset < 12 ? 3.0 * std::sin(offset * 1.9) * (12 - offset) / 12 : 0; }
+
+Painted paintStatusCount(const Paint& at) {
+  // A count turns red and shakes while its shortage is said.
+  const int shown = shortageShown(at.clip);
+  for (const auto& [name, field] : at.clip.texts()) {
+    if (field.text.empty()) continue;
+    const double dx = shown >= 0 ? shortageShake(shown) : 0;
+    at.canvas.text(field.text, at.x + at.w / 2 + dx, at.y + at.h / 2, shown >= 0 ? 12 : 10,
+                   at.shade(shown >= 0 ? 0xFF4040 : field.color));
+  }
+  return {false, false};
+}
+
 Painted paintStatusIcon(const Paint& at) {
   // One class for three icons, told apart by where they stand: coins, gems, stamina.
   Canvas& c = at.canvas;
   const std::string& name = at.clip.name();
-  double cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = at.w / 2 + 1;
+  const int shortage = shortageShown(at.clip);
+  double cx = at.x + at.w / 2 + (shortage >= 0 ? shortageShake(shortage) : 0), cy = at.y + at.h / 2, r = at.w / 2 + 1;
   bool short_ = momentOf(at.clip).label == "no";
+  if (shortage >= 0) c.disc(cx, cy, r + 4, at.shade(0xE03030, 0.8));
   if (name == "i_j") {
     c.polygon({{cx, cy - r}, {cx + r, cy - r * 0.2}, {cx, cy + r}, {cx - r, cy - r * 0.2}}, at.shade(0x2060A0));
     c.polygon({{cx, cy - r * 0.7}, {cx + r * 0.65, cy - r * 0.15}, {cx, cy + r * 0.65}, {cx - r * 0.65, cy - r * 0.15}},
@@ -441,6 +492,27 @@ Painted paintSkillTier(const Paint& at) {
   return {false, false};
 }
 
+Painted paintSmashBoard(const Paint& at) {
+  // The factory's scoreboard: its title on a lit strip, then a line each for
+  // this smash and the best three, a medal by each place.
+  Canvas& c = at.canvas;
+  const double x = at.x, y = at.y, w = at.w, h = at.h, title = 20;
+  c.roundBox(x - 2, y - 2, w + 4, h + 4, 5, at.shade(0x101014));
+  c.roundBox(x, y, w, h, 4, at.shade(0x24242C));
+  c.roundBox(x + 2, y + 2, w - 4, title - 3, 3, at.shade(0xC04038));
+  for (int i = 0; i < 6; ++i) c.disc(x + 8 + i * (w - 16) / 5, y + title - 1, 1.5, at.shade(0xFFE890));
+  c.text(at.clip.timeline().look.caption, x + w / 2, y + title / 2 + 0.5, 10, at.shade(0xFFFFFF));
+  const std::uint32_t medals[] = {0xF0C030, 0xC8C8D0, 0xC07840};
+  for (int i = 0; i < 4; ++i) {
+    const double row = y + title + 10 + i * 15;
+    if (i > 0) {
+      c.box(x + 6, row - 0.5, w - 12, 1, at.shade(0x3A3A46));
+      c.disc(x + 8, row + 7.5, 4, at.shade(medals[i - 1]));
+    }
+  }
+  return {false, true};
+}
+
 Painted paintSmashCar(const Paint& at) {
   // The factory's car: a body, its windows and wheels; a blow throws sparks
   // off it ("dmg"), and the last car smokes as it goes.
@@ -505,6 +577,14 @@ Painted paintFuelSpent(const Paint& at) {
   double t = static_cast<double>(m.offset) / (m.length - 1);
   at.canvas.text("-1", at.x + at.w / 2, at.y + at.h / 2 - 12 * t, 12, at.shade(0xFF9040, 1 - t));
   return {false, false};
+}
+
+Painted paintNotice(const Paint& at) {
+  // A plate that says what happened; the caption is set to fit it.
+  Canvas& c = at.canvas;
+  c.roundBox(at.x - 1.5, at.y - 1.5, at.w + 3, at.h + 3, 7, lighten(lookColour(at), -0.5));
+  c.roundBox(at.x, at.y, at.w, at.h, 6, lookColour(at));
+  return {true, true};
 }
 
 Painted paintTitle(const Paint& at) {

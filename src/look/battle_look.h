@@ -11,6 +11,7 @@ Painted paintButton(const Paint& at);
 Painted paintGuardButton(const Paint& at);
 Painted paintChanceButton(const Paint& at);
 Painted paintMenuFace(const Paint& at);
+Painted paintScouterButton(const Paint& at);
 Painted paintDigit(const Paint& at);
 Painted paintDamage(const Paint& at);
 Painted paintCoinPop(const Paint& at);
@@ -24,16 +25,22 @@ Painted paintBanner(const Paint& at);
 Painted paintFeverZone(const Paint& at);
 Painted paintBurst(const Paint& at);
 Painted paintStatusIcon(const Paint& at);
+// A status count, red and shaking while its shortage is said.
+Painted paintStatusCount(const Paint& at);
 Painted paintHeroFace(const Paint& at);
 Painted paintProgressHero(const Paint& at);
 Painted paintProgressIcon(const Paint& at);
 Painted paintCommandStroke(const Paint& at);
 Painted paintSkillTier(const Paint& at);
 Painted paintSmashCar(const Paint& at);
+// The factory's top-three board under its title.
+Painted paintSmashBoard(const Paint& at);
 Painted paintCoin(const Paint& at);
 // A gold coin of radius r, centred on (cx, cy).
 void coin(Canvas& c, const Paint& at, double cx, double cy, double r);
 Painted paintTitle(const Paint& at);
+// A plate in the look's colour with its caption: a notice of what happened.
+Painted paintNotice(const Paint& at);
 Painted paintFuelGauge(const Paint& at);
 // The stage's progress bar; on a replay it names its two counts.
 Painted paintProgressBar(const Paint& at);

@@ -10,5 +10,7 @@ namespace zuvo::look {
 Painted paintTvScreen(const Paint& at);
 Painted paintDvdShelf(const Paint& at);
 Painted paintDvdCase(const Paint& at);
+// A movie playing in its overlay: a scene drawn from its frame, a band for its story on top.
+Painted paintMovie(const Paint& at);
 
 }  // namespace zuvo::look

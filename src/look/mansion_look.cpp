@@ -22,9 +22,11 @@ void inWindow(const Paint& at, int n, std::uint32_t glass, const std::string& na
   const double x = at.x, y = at.y, w = at.w, h = at.h;
   c.roundBox(x, y, w, h, 4, at.shade(0x5A3A20));
   c.roundBox(x + 3, y + 3, w - 6, h - 6, 3, at.shade(glass));
+  // The figure stands a little shorter than the glass, with room over its
+  // head, and is cut at the glass: no stance reaches out of the frame.
   Stance s = heroStance(Moment{"", 1, 0, 1, {}});
-  Paint figure{at.canvas, at.clip, x + w / 2 - 10, y + 4, 20, h - 10, at.alpha, at.color};
-  drawFigure(figure, s, heroBuild(n), +1);
+  Paint figure{at.canvas, at.clip, x + w / 2 - 9, y + 8, 18, h - 14, at.alpha, at.color};
+  c.within(x + 3, y + 3, w - 6, h - 6, [&] { drawFigure(figure, s, heroBuild(n), +1); });
   c.box(x, y + h - 6, w, 6, at.shade(0x5A3A20));
   nameTag(at, name, x + w / 2, y + h - 11);
 }

@@ -6,13 +6,14 @@
 #include "look/battle_look.h"
 #include "look/carpenter_look.h"
 #include "look/cut_in_look.h"
-#include "look/overlay_look.h"
+#include "look/dojo_look.h"
 #include "look/excavator_look.h"
 #include "look/fighter_look.h"
 #include "look/gem_shop_look.h"
 #include "look/home_look.h"
 #include "look/lab_look.h"
 #include "look/mansion_look.h"
+#include "look/overlay_look.h"
 #include "look/town_look.h"
 
 namespace zuvo::look {
@@ -84,6 +85,8 @@ constexpr Entry kPainters[] = {
     {"cMC_f1",               false, paintCarpenterPointer},
     {"cMC_f2",               false, paintCarpenterPointer},
     {"carpenter_at_work",    false, paintBuildingSign},
+    {"c_tyuumonn_short",     false, paintNotice},
+    {"town_knockout_note",   false, paintNotice},
     {"excavator_btn",        false, paintExcavator},
     {"excavator_rest",       false, paintParkedExcavator},
     {"rubble_pile",          false, paintRubble},
@@ -97,6 +100,7 @@ constexpr Entry kPainters[] = {
     {"d_makimono_mg",        false, paintPricePlate},
     {"sp_d_makimono_mg",     false, paintPricePlate},
     {"_hero_labo0_685",      false, paintShopHero},
+    {"dojo_sp_master",       false, paintDojoMaster},
     {"room1_901_",           true,  paintMansionRoom},
     {"room2_902_",           true,  paintMansionRoom},
     {"room3_903_",           true,  paintMansionRoom},
@@ -109,6 +113,9 @@ constexpr Entry kPainters[] = {
     {"tv_850_p2",            false, paintTvScreen},
     {"dvdMc_894",            false, paintDvdShelf},
     {"dvdMc_894_btn",        true,  paintDvdCase},
+    {"dvd_movie1_1006",      false, paintMovie},
+    {"dvd_movie2_1013",      false, paintMovie},
+    {"dvd_movie3_1015",      false, paintMovie},
     {"ss_caption_",          true,  paintCutInBanner},
     {"mcapp_dim",            false, paintDim},
     {"ss_dim",               false, paintDim},
@@ -117,6 +124,8 @@ constexpr Entry kPainters[] = {
     {"fukidashi_tu2_425_text", false, paintHintBubble},
     {"sc_panel",             false, paintScouterWindow},
     {"sc_mt_1103",           false, paintScouterMaterials},
+    {"btnATK_MC_90_btnP",   false, paintButton},
+    {"btnATK_MC_90_btnK",   false, paintButton},
     {"btn_df_u_151_btn",    false, paintGuardButton},
     {"btn_df_d_149_btn",    false, paintGuardButton},
     {"btn_df_u_fever_155",  false, paintChanceButton},
@@ -124,6 +133,7 @@ constexpr Entry kPainters[] = {
     {"btn_final_blow1_138", false, paintChanceButton},
     {"btn_final_blow2_140", false, paintChanceButton},
     {"btn_fight_",  true,  paintMenuFace},
+    {"btn_skill_scouter1_121_btn", false, paintScouterButton},
     {"num_digit",   false, paintDigit},
     {"nabi_digit",  false, paintDigit},
     {"m0",          false, paintDamage},
@@ -142,6 +152,8 @@ constexpr Entry kPainters[] = {
     {"eHP_bar_e",   false, paintHpBar},
     {"bg_battle_picture", false, paintBattleBackdrop},
     {"bg_sky_201",  false, paintNothing},
+    {"_hero_heri_jumpMC0_203", false, paintHelicopterLeap},
+    {"_hero_randingMC0_212", false, paintHelicopterLanding},
     {"gb5", false, paintBanner},
     {"gb6", false, paintBanner},
     {"gb7", false, paintBanner},
@@ -160,9 +172,14 @@ constexpr Entry kPainters[] = {
     {"btn_df_d_fever_atk", true, paintFeverZone},
     {"fever_effect", false, paintBurst},
     {"stw_icon",    false, paintStatusIcon},
+    {"stw_short_coin", false, paintNotice},
+    {"stw_short_jem",  false, paintNotice},
+    {"stw_count",   false, paintStatusCount},
     {"stw_i_h",     false, paintHeroFace},
     {"g1",          false, paintCoin},
     {"hero_clear_title", false, paintTitle},
+    {"fight_win_title", false, paintTitle},
+    {"fight_ko_title",  false, paintTitle},
     {"fuelGauge",   false, paintFuelGauge},
     {"navi_18",     false, paintProgressBar},
     {"nabi_hero_22", false, paintProgressHero},
@@ -173,6 +190,7 @@ constexpr Entry kPainters[] = {
     {"car_body_725_car", false, paintSmashCar},
     {"car_body_725_end", false, paintSmashCar},
     {"car_smash_hero", false, paintShopHero},
+    {"carRankingMC_722", false, paintSmashBoard},
     {"fuelpanel_957", false, paintFuelPanel},
     {"fuelDown",    false, paintFuelSpent},
     {"town_bg",     false, paintTownGround},
@@ -184,6 +202,7 @@ constexpr Entry kPainters[] = {
     {"town_s_m",    false, paintBuilding},
     {"mc_btn_s4_504_btn",   false, paintFactory},
     {"mc_btn_park_505_btn", false, paintPark},
+    {"town_park",           false, paintParkScene},
     {"fu_heroMc_350",       false, paintTownHero},
     {"mc_btn_battle_360_btn", false, paintTaxi},
     {"heriTown_337_btn",    false, paintHelicopter},

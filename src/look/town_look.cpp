@@ -11,6 +11,8 @@ namespace zuvo::look {
 
 namespace {
 
+constexpr double kPi = 3.14159265358979;
+
 Rgba lookColour(const Paint& at) { return at.shade(at.clip.timeline().look.color); }
 
 // A label's trailing number ("Dojo 3" -> 3, "st4" -> 4), or 0.
@@ -128,6 +130,14 @@ Painted paintMaterialCounter(const Paint& at) {
   // The counts alone say nothing: each names its material, as the carpenters' panels do.
   Canvas& c = at.canvas;
   const Rgba fill = lookColour(at);
+  // A shortage: a flush of the counter's own colour was easy to miss, so it
+  // rings the counter in white and red and says "Not enough" under it.
+  const Moment m = momentOf(at.clip);
+  if (m.label == "no") {
+    c.roundBox(at.x - 4, at.y - 4, at.w + 8, at.h + 8, 5, at.shade((m.offset / 4) % 2 ? 0xFFFFFF : 0xFF2020));
+    c.roundBox(at.x - 2, at.y + at.h + 4, at.w + 4, 13, 3, at.shade(0xC01818));
+    c.text("Not enough", at.x + at.w / 2, at.y + at.h + 10.5, 9, at.shade(0xFFFFFF));
+  }
   c.roundBox(at.x, at.y, at.w, at.h, 3, fill);
   c.roundBox(at.x + 2, at.y + 1.5, at.w - 4, 8, 2, at.shade(0x000000, 0.35));
   const std::string_view cls = at.clip.className();
@@ -171,6 +181,71 @@ Painted paintPark(const Paint& at) {
   return {false, true};
 }
 
+Painted paintParkScene(const Paint& at) {
+  // The park the hero trains in: lawns, trees and a pond round a sandbag
+  // hung from a frame. The hero runs in, punches the bag in time with its
+  // hit, and runs back out the way it came.
+  Canvas& c = at.canvas;
+  const double x = at.x, y = at.y, w = at.w, h = at.h, ground = y + h * 0.78;
+  c.box(x, y, w, h, at.shade(0x9CD4F4));
+  c.disc(x + w - 60, y + 34, 18, at.shade(0xF8E070));
+  c.oval(x + w * 0.3, ground + 6, w * 0.45, 60, at.shade(0x6AB85A));
+  c.oval(x + w * 0.8, ground + 10, w * 0.4, 70, at.shade(0x5AA84A));
+  c.box(x, ground, w, y + h - ground, at.shade(0x4F9A48));
+  c.oval(x + w * 0.22, ground + 26, 56, 12, at.shade(0x5AA0D8));
+  c.box(x, ground + 44, w, 10, at.shade(0xC8B080));
+  for (const auto& [tx, r] : {std::pair{0.06, 24.0}, {0.16, 18.0}, {0.9, 26.0}, {0.97, 18.0}}) {
+    tree(c, at, x + w * tx, ground - r * 0.9, r);
+  }
+  // A bench beside the pond.
+  c.box(x + w * 0.36, ground + 2, 46, 5, at.shade(0x8A5A30));
+  c.box(x + w * 0.36 + 4, ground + 7, 3, 8, at.shade(0x5A3A20));
+  c.box(x + w * 0.36 + 39, ground + 7, 3, 8, at.shade(0x5A3A20));
+  sign(at, at.clip.timeline().look.caption, x + w * 0.11, ground + 22);
+
+  // The frame and its bag; the town's sandbag clip keeps the beat.
+  const double postX = x + w * 0.66, beam = ground - 120;
+  c.box(postX - 3, beam, 6, ground - beam, at.shade(0x6A4020));
+  c.box(postX - 3, beam, 52, 6, at.shade(0x6A4020));
+  const Clip* town = at.clip.parent();
+  const Clip* bag = town ? pathFrom(*town, "bg.se.hito.hito") : nullptr;
+  const int bagFrame = bag ? bag->currentFrame() : 1;
+  const bool swinging = bag && bag->playing() && bagFrame >= 2;
+  // Frames since the last hit, which lands on the bag's frame 34 of its loop 2 to 43.
+  const int sinceHit = !swinging ? -1 : bagFrame >= 34 ? bagFrame - 34 : bagFrame - 2 + 10;
+  const double swing = sinceHit < 0 ? 0 : 30 * std::exp(-sinceHit / 10.0) * std::sin(sinceHit / 3.5);
+  const Point top{postX + 40, beam + 6};
+  const double a = swing * kPi / 180, rope = 22, bagH = 50;
+  const Point hang{top.x + std::sin(a) * rope, top.y + std::cos(a) * rope};
+  c.stroke(top, hang, 1.5, at.shade(0x3A3A3A));
+  const Point low{hang.x + std::sin(a) * bagH, hang.y + std::cos(a) * bagH};
+  c.stroke(hang, low, 22, at.shade(0x5A3A1A));
+  c.stroke(hang, low, 19, at.shade(0xB08850));
+  c.box(hang.x - 9, hang.y + 14, 18, 3, at.shade(0x5A3A1A));
+
+  const int f = town ? town->currentFrame() : 270;
+  const double figureH = 86, stand = postX - 6;
+  double hx = stand;
+  std::string_view move = "stay";
+  int offset = 0, length = 1;
+  if (f < 270) {
+    hx = x - 30 + (stand - x + 30) * std::clamp((f - 256) / 14.0, 0.0, 1.0);
+    move = "run";
+  } else if (f > 270) {
+    hx = stand - (stand - x + 30) * std::clamp((f - 271) / 17.0, 0.0, 1.0);
+    move = "run";
+  } else if (swinging) {
+    // The punch reaches the bag on its hit: wound up over the loop's last frames.
+    move = "p1";
+    offset = sinceHit < 0 ? 0 : (sinceHit + 8) % 42;
+    length = 42;
+  }
+  Paint hero{c, at.clip, hx - figureH * 0.3, ground - figureH, figureH * 0.6, figureH, at.alpha, at.color};
+  drawFigure(hero, heroStance(Moment{move, f, offset, length, {8}}), heroBuild(characterOf(at)),
+             f > 270 ? -1 : +1);
+  return {false, false};
+}
+
 Painted paintTownHero(const Paint& at) {
   // The hero walks in and stands about: a small figure of the chosen character.
   Moment m = momentOf(at.clip);
@@ -201,9 +276,8 @@ Painted paintTaxi(const Paint& at) {
   return {false, true};
 }
 
-Painted paintHelicopter(const Paint& at) {
+void drawHelicopter(const Paint& at, double x, double y, double w, double h) {
   Canvas& c = at.canvas;
-  const double x = at.x, y = at.y, w = at.w, h = at.h;
   Rgba body = at.shade(0x3A70C0);
   c.stroke({x + w * 0.55, y + h * 0.5}, {x + w + 6, y + h * 0.35}, 3, lighten(body, -0.3));
   c.oval(x + w * 0.4, y + h * 0.55, w * 0.38, h * 0.35, lighten(body, -0.5));
@@ -212,7 +286,11 @@ Painted paintHelicopter(const Paint& at) {
   c.box(x + w * 0.38, y + h * 0.08, 2, h * 0.16, at.shade(0x202020));
   c.box(x - 4, y + h * 0.06, w + 8, 2, at.shade(0x202020));
   c.box(x + w * 0.1, y + h * 0.92, w * 0.6, 2, at.shade(0x202020));
-  c.text(at.clip.timeline().look.caption, x + w * 0.45, y + h * 0.6, 9, at.shade(0xFFFFFF));
+}
+
+Painted paintHelicopter(const Paint& at) {
+  drawHelicopter(at, at.x, at.y, at.w, at.h);
+  at.canvas.text(at.clip.timeline().look.caption, at.x + at.w * 0.45, at.y + at.h * 0.6, 9, at.shade(0xFFFFFF));
   return {false, true};
 }
 
@@ -386,13 +464,11 @@ Painted paintOpeningCoins(const Paint& at) {
   return {false, false};
 }
 
-Painted paintOpeningBackdrop(const Paint& at) {
-  // The opening's scenery follows the movie's frame: the town, the monster
-  // that comes and smashes it, the rubble, then the hero facing a fighter.
+void drawOpeningScene(const Paint& at, double x, double y, double w, double h, int f, bool heroInRubble) {
+  // The opening's scenery by its frame: the town, the monster that comes and
+  // smashes it, the rubble, then the hero facing a fighter.
   Canvas& c = at.canvas;
-  const Clip* movie = at.clip.parent();
-  const int f = movie ? std::max(1, movie->currentFrame()) : 1;
-  const double x = at.x, y = at.y, w = at.w, h = at.h, ground = y + h * 0.78;
+  const double ground = y + h * 0.78;
   c.box(x, y, w, h, at.shade(0x101018));
   c.box(x, ground, w, h - (ground - y), at.shade(0x24301E));
   const bool smashed = f >= 331;
@@ -414,6 +490,10 @@ Painted paintOpeningBackdrop(const Paint& at) {
     Moment m{f >= 331 && f < 400 ? "atk1" : "stay2", f, 0, 1, {}};
     drawFigure(big, opponentStance(m), opponentBuild(10, true), -1);
   }
+  if (heroInRubble && f >= 447 && f < 768) {
+    Paint hero{c, at.clip, x + 150, ground - 70, 44, 70, at.alpha, at.color};
+    drawFigure(hero, heroStance(Moment{"stay2", f, 0, 1, {}}), heroBuild(characterOf(at)), +1);
+  }
   if (f >= 768 && f < 1193) {
     Paint hero{c, at.clip, x + 150, ground - 70, 44, 70, at.alpha, at.color};
     // Before the tips the two trade blows: a punch, then a kick, then the foe's turn.
@@ -425,6 +505,11 @@ Painted paintOpeningBackdrop(const Paint& at) {
     Moment foeMove{fighting && beat == 2 ? "atk1" : "stay2", f, fighting ? phase : 0, 30, {15}};
     drawFigure(foe, opponentStance(foeMove), opponentBuild(1, false), -1);
   }
+}
+
+Painted paintOpeningBackdrop(const Paint& at) {
+  const Clip* movie = at.clip.parent();
+  drawOpeningScene(at, at.x, at.y, at.w, at.h, movie ? std::max(1, movie->currentFrame()) : 1, false);
   return {false, false};
 }
 

@@ -14,9 +14,13 @@ Painted paintTownGround(const Paint& at);
 Painted paintBuilding(const Paint& at);
 Painted paintFactory(const Paint& at);
 Painted paintPark(const Paint& at);
+// The park's inside, while the hero visits it.
+Painted paintParkScene(const Paint& at);
 Painted paintTownHero(const Paint& at);
 Painted paintTaxi(const Paint& at);
 Painted paintHelicopter(const Paint& at);
+// The helicopter in the box (x, y, w, h), its nose to the left.
+void drawHelicopter(const Paint& at, double x, double y, double w, double h);
 Painted paintCat(const Paint& at);
 Painted paintReviewSign(const Paint& at);
 Painted paintMapLand(const Paint& at);
@@ -33,6 +37,9 @@ std::string buildingSign(const std::string& label);
 void nameTag(const Paint& at, const std::string& name, double cx, double top);
 Painted paintOpeningHero(const Paint& at);
 Painted paintOpeningBackdrop(const Paint& at);
+// The opening's scenery at its frame `f` in the box (x, y, w, h); the home's
+// replay of it shows the hero among the rubble, where the opening has its own clip.
+void drawOpeningScene(const Paint& at, double x, double y, double w, double h, int f, bool heroInRubble);
 Painted paintTownDog(const Paint& at);
 Painted paintVolumeListener(const Paint& at);
 // The opening's last word: the coins the hero takes to town, a coin beside the count.

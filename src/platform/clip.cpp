@@ -10,7 +10,7 @@ namespace zuvo::platform {
 // ---- Timeline ----------------------------------------------------------------
 
 int Timeline::frameOf(std::string_view label) const {
-  auto it = labels.find(std::string(label));
+  auto it = labels.find(label);
   return it == labels.end() ? 0 : it->second;
 }
 
@@ -118,6 +118,19 @@ std::shared_ptr<const Timeline> TimelineBuilder::build() {
   scripts_.clear();
   std::sort(tl_.blows.begin(), tl_.blows.end());
   tl_.blows.erase(std::unique(tl_.blows.begin(), tl_.blows.end()), tl_.blows.end());
+  // Spans are stretches of frames: the placements standing change only where
+  // one starts or the frame after one ends.
+  std::vector<bool> edge(static_cast<std::size_t>(tl_.frames) + 2, false);
+  tl_.hiding.clear();
+  for (std::size_t i = 0; i < tl_.children.size(); ++i) {
+    const Placement& p = tl_.children[i];
+    if (p.first > p.last) continue;
+    edge[static_cast<std::size_t>(p.first)] = true;
+    edge[static_cast<std::size_t>(p.last) + 1] = true;
+    if (p.hiddenLast >= p.hiddenFirst) tl_.hiding.push_back(i);
+  }
+  tl_.spanSets.assign(static_cast<std::size_t>(tl_.frames) + 1, 0);
+  for (std::size_t f = 1; f < tl_.spanSets.size(); ++f) tl_.spanSets[f] = tl_.spanSets[f - 1] + (edge[f] ? 1 : 0);
   return std::make_shared<const Timeline>(std::move(tl_));
 }
 
@@ -250,6 +263,10 @@ void Clip::runScript(int frame) {
 
 void Clip::syncChildren(int oldFrame, int newFrame) {
   const auto& placements = timeline_->children;
+  const auto& sets = timeline_->spanSets;
+  if (sets.size() == static_cast<std::size_t>(totalFrames()) + 1 &&
+      sets[static_cast<std::size_t>(oldFrame)] == sets[static_cast<std::size_t>(newFrame)])
+    return;
   auto within = [](const Placement& p, int f) { return f >= p.first && f <= p.last; };
   for (std::size_t i = 0; i < placements.size(); ++i) {
     if (within(placements[i], oldFrame) && !within(placements[i], newFrame) && placed_[i]) {
@@ -268,10 +285,15 @@ void Clip::syncChildren(int oldFrame, int newFrame) {
 
 void Clip::showPlaced(int frame) {
   const auto& placements = timeline_->children;
-  for (std::size_t i = 0; i < placements.size(); ++i) {
+  auto show = [&](std::size_t i) {
     if (placed_[i] && placements[i].hiddenLast >= placements[i].hiddenFirst) {
       placed_[i]->visible = !placements[i].hiddenOn(frame);
     }
+  };
+  if (!timeline_->spanSets.empty()) {
+    for (std::size_t i : timeline_->hiding) show(i);
+  } else {
+    for (std::size_t i = 0; i < placements.size(); ++i) show(i);
   }
 }
 
@@ -290,6 +312,7 @@ std::shared_ptr<Clip> Clip::makePlaced(std::size_t index) {
 }
 
 void Clip::insertChild(std::shared_ptr<Clip> child) {
+  child->insertedAt_ = ++stage_->inserts_;
   if (child->placement_ < 0) {
     children_.push_back(std::move(child));
     return;

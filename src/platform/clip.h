@@ -24,6 +24,14 @@ namespace zuvo::platform {
 class Clip;
 class Stage;
 
+// Lets a map keyed by strings be asked with a string_view, building no string.
+struct StringHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <class V>
+using StringMap = std::unordered_map<std::string, V, StringHash, std::equal_to<>>;
+
 using Script = std::function<void(Clip& self)>;
 
 struct Placement {
@@ -61,7 +69,7 @@ struct Timeline {
   Look look;
   int frames = 1;
   std::vector<Script> scripts;                         // by frame; index 0 unused
-  std::unordered_map<std::string, int> labels;         // label -> frame
+  StringMap<int> labels;                               // label -> frame
   std::vector<std::pair<int, std::string>> labelOrder;  // by frame, for the current label
   std::vector<Placement> children;
   // The frames on which a blow lands, in order: the look times a strike's
@@ -70,6 +78,11 @@ struct Timeline {
   // A placeholder for a feature not built yet: what it lacks is expected, and
   // its traces say so.
   bool standIn = false;
+  // Made by the builder. Frames with one number here have the same placements
+  // standing (index 0, before the first frame, has none), so moving between
+  // them makes and removes nothing; and the placements hidden on some frames.
+  std::vector<int> spanSets;
+  std::vector<std::size_t> hiding;
 
   int frameOf(std::string_view label) const;  // 0 when there is no such label
   // The label at or before `frame`, or empty.
@@ -248,6 +261,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool removed_ = false;
   std::uint64_t movedTick_ = ~0ull;
   std::uint64_t createdTick_ = ~0ull;
+  std::uint64_t walkedTick_ = ~0ull;
+  std::uint64_t insertedAt_ = 0;  // the stage's count of insertions when this one came
   std::map<std::string, TextField, std::less<>> texts_;
   struct Entry {
     ListenerId id;

@@ -12,6 +12,7 @@ namespace zuvo::platform {
 class SystemClock : public Clock {
  public:
   double nowMs() const override;
+  double elapsedMs() const override;
 };
 
 class DeviceRandom : public Random {

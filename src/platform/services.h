@@ -22,6 +22,9 @@ class Clock {
   virtual ~Clock() = default;
   // Wall-clock time in milliseconds since the epoch.
   virtual double nowMs() const = 0;
+  // Milliseconds on a clock that nobody sets, from an origin of its own: only
+  // the difference of two readings means anything (the time that passed).
+  virtual double elapsedMs() const = 0;
 };
 
 // A repeating timer: after start() it fires every delay until stop().
@@ -130,12 +133,23 @@ class Sound {
 // A stored value: null (counts as missing), flag, int, uint, double or list of ints.
 using StoreValue = std::variant<std::monostate, bool, std::int32_t, std::uint32_t, double, std::vector<std::int32_t>>;
 
+// Whether a held value is just this list.
+inline bool isList(const StoreValue& held, const std::vector<std::int32_t>& list) {
+  const auto* l = std::get_if<std::vector<std::int32_t>>(&held);
+  return l && *l == list;
+}
+
 class KeyValueStore {
  public:
   virtual ~KeyValueStore() = default;
   // What the store holds in memory; nullopt when the key is absent.
   virtual std::optional<StoreValue> get(const std::string& key) const = 0;
   virtual void set(const std::string& key, StoreValue value) = 0;
+  // Whether the key holds just this list: an unchanged list is told without a copy.
+  virtual bool holdsList(const std::string& key, const std::vector<std::int32_t>& list) const {
+    auto v = get(key);
+    return v && isList(*v, list);
+  }
   // Writes every key to the device at once; throws StoreError on failure.
   virtual void flush() = 0;
   virtual std::vector<std::string> keys() const = 0;
@@ -183,7 +197,9 @@ enum class PurchaseEvent {
 struct PurchaseEventData {
   PurchaseEvent type = PurchaseEvent::SetupFailed;
   std::vector<Product> products;    // ProductsLoaded
-  std::vector<Purchase> purchases;  // PurchasesUpdated, PurchaseFailed, Consume*
+  // PurchasesUpdated, PurchaseFailed; for ConsumeSucceeded the copy the store
+  // consumed, which it picks as it answers (it may have come after the request).
+  std::vector<Purchase> purchases;
   PurchaseError error = PurchaseError::Other;  // PurchaseFailed
   std::string message;
 };

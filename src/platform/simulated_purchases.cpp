@@ -70,6 +70,7 @@ void SimulatedPurchases::loadProducts(const std::vector<std::string>& ids, const
     p.text = "Product{id=" + p.id + ", price=" + p.price + "}";
     e.products.push_back(std::move(p));
   }
+  catalogue_ = e.products;
   post({"products loaded (" + std::to_string(e.products.size()) + ")", std::move(e), nullptr});
 }
 
@@ -77,11 +78,13 @@ Purchase SimulatedPurchases::makeRecord(const std::string& productId, Transactio
   Purchase p;
   p.productId = productId;
   p.state = state;
-  const std::string n = std::to_string(next_++);
+  const std::string n = (series_.empty() ? "" : series_ + "-") + std::to_string(next_++);
   p.orderId = "GPA.test-" + n;
   p.token = "token-" + n;
   p.text = "Purchase{product=" + productId + ", order=" + p.orderId + ", state=" + stateName(state) + "}";
   if (state == TransactionState::Purchased) records_.push_back({p});
+  // Kept before the game hears of it: a credit never outlives its record.
+  if (changed_) changed_();
   return p;
 }
 
@@ -147,7 +150,10 @@ void SimulatedPurchases::finishPurchase(const Purchase& p) {
   if (switches.finish == Answer::Fail) return;
   const std::string token = p.token;
   auto finish = [this, token] {
-    if (Record* r = byToken(token)) r->finished = true;
+    Record* r = byToken(token);
+    if (!r || r->finished) return;
+    r->finished = true;
+    if (changed_) changed_();
   };
   if (switches.finish == Answer::Late) {
     post({"finish " + p.productId, std::nullopt, finish, true});
@@ -169,6 +175,9 @@ void SimulatedPurchases::consumePurchase(const Purchase& p) {
       e.purchases.push_back(r->purchase);
     }
     handlers_.deliver(e);
+    // Kept only once the game has had the consumed copy: a run cut off
+    // before finds it still owned, not gone uncredited.
+    if (r && changed_) changed_();
   };
   post({"consume " + id, std::nullopt, answer, switches.consume == Answer::Late});
 }
@@ -237,27 +246,85 @@ std::string SimulatedPurchases::saveState() const {
   return out.str();
 }
 
-bool SimulatedPurchases::loadState(const std::string& text) {
+namespace {
+
+// A counter far below the top of its type: no run of purchases reaches it,
+// and a file that claims more is damaged.
+constexpr long long kCounterTop = 1LL << 53;
+
+// The number a token ends in ("token-7", "token-SERIES-7"), if below the top.
+std::optional<long long> tokenNumber(const std::string& token) {
+  const auto dash = token.rfind('-');
+  if (dash == std::string::npos || dash + 1 == token.size()) return std::nullopt;
+  long long n = 0;
+  for (std::size_t i = dash + 1; i < token.size(); ++i) {
+    const char c = token[i];
+    if (c < '0' || c > '9' || n >= kCounterTop / 10) return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+bool flag(const std::string& word, bool& out) {
+  if (word != "0" && word != "1") return false;
+  out = word == "1";
+  return true;
+}
+
+}  // namespace
+
+std::string SimulatedPurchases::loadState(const std::string& text) {
   std::istringstream in(text);
-  std::string magic;
-  int version = 0;
+  std::string line;
+  std::vector<std::string> damage;
   long long next = 0;
-  if (!(in >> magic >> version >> next) || magic != "zuvo-test-store" || version != 1 || next < 1) return false;
+  std::getline(in, line);
+  bool headerIsRecord = false;
+  {
+    std::istringstream header(line);
+    std::string magic, rest;
+    int version = 0;
+    if (!(header >> magic >> version >> next) || magic != "zuvo-test-store" || version != 1 || (header >> rest)) {
+      damage.push_back("no header of ours");
+      next = 0;
+      headerIsRecord = true;  // the header lost, its first line may be a record
+    } else if (next < 1 || next >= kCounterTop) {
+      damage.push_back("a counter out of range");
+      next = 0;
+    }
+  }
   std::vector<Record> records;
-  Record r;
-  int finished = 0;
-  int consumed = 0;
-  while (in >> r.purchase.token >> r.purchase.orderId >> r.purchase.productId >> finished >> consumed) {
+  int dropped = 0;
+  long long past = 1;  // the least counter that repeats no token read
+  for (bool again = headerIsRecord; again || std::getline(in, line); again = false) {
+    std::istringstream fields(line);
+    Record r;
+    std::string finished, consumed, extra;
+    const bool whole = static_cast<bool>(fields >> r.purchase.token >> r.purchase.orderId >> r.purchase.productId >>
+                                         finished >> consumed) &&
+                       !(fields >> extra) && flag(finished, r.finished) && flag(consumed, r.consumed);
+    const bool repeated = whole && std::any_of(records.begin(), records.end(), [&](const Record& o) {
+                            return o.purchase.token == r.purchase.token;
+                          });
+    if (!whole || repeated) {
+      // A first line that is neither header nor record is told as the header lost.
+      if (!again && line.find_first_not_of(" \t\r") != std::string::npos) ++dropped;
+      continue;
+    }
     r.purchase.state = TransactionState::Purchased;
     r.purchase.text = "Purchase{product=" + r.purchase.productId + ", order=" + r.purchase.orderId + ", state=purchased}";
-    r.finished = finished != 0;
-    r.consumed = consumed != 0;
-    records.push_back(r);
+    for (const std::string* id : {&r.purchase.token, &r.purchase.orderId}) {
+      if (auto n = tokenNumber(*id)) past = std::max(past, *n + 1);
+    }
+    records.push_back(std::move(r));
   }
-  if (!in.eof()) return false;
+  if (dropped > 0) damage.push_back(std::to_string(dropped) + (dropped == 1 ? " line" : " lines") + " not of ours");
+  if (next != 0 && next < past) damage.push_back("a counter below its tokens");
   records_ = std::move(records);
-  next_ = next;
-  return true;
+  next_ = std::max(next, past);
+  std::string why;
+  for (const auto& d : damage) why += (why.empty() ? "" : ", ") + d;
+  return why;
 }
 
 }  // namespace zuvo::platform

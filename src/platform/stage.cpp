@@ -10,7 +10,7 @@ void Library::define(std::shared_ptr<const Timeline> timeline) {
 }
 
 const std::shared_ptr<const Timeline>* Library::find(std::string_view className) const {
-  auto it = classes_.find(std::string(className));
+  auto it = classes_.find(className);
   return it == classes_.end() ? nullptr : &it->second;
 }
 
@@ -58,7 +58,7 @@ void Stage::tick() {
   if (frameRate_ <= 0 || !root_) return;
   ++tick_;
   inTick_ = true;
-  walk(*root_, 0);
+  walk(*root_);
   for (std::size_t i = 0, n = callbacks_.size(); i < n; ++i) {
     if (!callbacks_[i].removed) callbacks_[i].fn();
   }
@@ -70,22 +70,28 @@ void Stage::tick() {
   flushGraveyard();
 }
 
-void Stage::walk(Clip& c, std::size_t depth) {
+void Stage::walk(Clip& c) {
+  c.walkedTick_ = tick_;
   if (c.playing_ && c.movedTick_ != tick_ && c.createdTick_ != tick_ && c.totalFrames() > 1) {
     c.showFrame(c.frame_ == c.totalFrames() ? 1 : c.frame_ + 1);
   }
   if (c.removed_ || c.children_.empty()) return;
-  // Scripts may add or remove children while we walk them: walk a snapshot,
-  // skipping any that left this parent meanwhile. The buffers are kept, so a
-  // tick that creates nothing allocates nothing.
-  if (scratch_.size() <= depth) scratch_.emplace_back();
-  auto& list = scratch_[depth];
-  list.clear();
-  for (const auto& ch : c.children_) list.push_back(ch.get());
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    Clip* ch = list[i];
-    if (ch->parent_ == &c && !ch->removed_) walk(*ch, depth + 1);
+  // Scripts may add or remove children while we walk them. Each child that
+  // was there when the walk reached this parent is walked once, in display
+  // order; one added meanwhile waits for the next tick. Children keep their
+  // order, so unless the list moved around the one just walked, the next in
+  // line follows it; else the list is looked through again.
+  const std::uint64_t seen = inserts_;
+  const auto& kids = c.children_;
+  for (std::size_t i = 0; i < kids.size();) {
+    Clip* ch = kids[i].get();
+    if (ch->walkedTick_ == tick_ || ch->insertedAt_ > seen) {
+      ++i;
+      continue;
+    }
+    walk(*ch);
     if (c.removed_) return;
+    i = i < kids.size() && kids[i].get() == ch ? i + 1 : 0;
   }
 }
 

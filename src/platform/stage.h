@@ -22,7 +22,7 @@ class Library {
   bool has(std::string_view className) const { return find(className) != nullptr; }
 
  private:
-  std::unordered_map<std::string, std::shared_ptr<const Timeline>> classes_;
+  StringMap<std::shared_ptr<const Timeline>> classes_;
 };
 
 class Stage {
@@ -84,7 +84,7 @@ class Stage {
  private:
   friend class Clip;
 
-  void walk(Clip& c, std::size_t depth);
+  void walk(Clip& c);
   void bury(std::shared_ptr<Clip> c);
   void flushGraveyard();
   bool deliver(Clip& target, PointerEvent ev);
@@ -108,7 +108,7 @@ class Stage {
   std::weak_ptr<Clip> over_;
   int dispatchDepth_ = 0;
   bool callbacksDirty_ = false;
-  std::deque<std::vector<Clip*>> scratch_;
+  std::uint64_t inserts_ = 0;  // children added so far, anywhere
   std::vector<std::shared_ptr<Clip>> graveyard_;
   struct Callback {
     CallbackId id;

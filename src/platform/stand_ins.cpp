@@ -202,6 +202,11 @@ std::optional<StoreValue> MemoryStore::get(const std::string& key) const {
   return it->second;
 }
 
+bool MemoryStore::holdsList(const std::string& key, const std::vector<std::int32_t>& list) const {
+  auto it = values_.find(key);
+  return it != values_.end() && isList(it->second, list);
+}
+
 void MemoryStore::flush() {
   if (failures_ > 0) {
     --failures_;

@@ -32,6 +32,9 @@ class ManualClock : public Clock, public Timers {
   ~ManualClock() override;
 
   double nowMs() const override { return wall_; }
+  // Moved by advanceBy (and setTo forward) only: setting the reading back, or
+  // by hand, passes no time.
+  double elapsedMs() const override { return elapsed_; }
   // Throws std::invalid_argument for a delay that is not above 0.
   std::unique_ptr<RepeatingTimer> createRepeating(double delayMs, std::function<void()> onTick) override;
 
@@ -234,6 +237,7 @@ class MemoryStore : public KeyValueStore {
 
   std::optional<StoreValue> get(const std::string& key) const override;
   void set(const std::string& key, StoreValue value) override { values_[key] = std::move(value); }
+  bool holdsList(const std::string& key, const std::vector<std::int32_t>& list) const override;
   // Throws StoreError while failures are armed; otherwise the image becomes
   // a copy of everything held.
   void flush() override;
@@ -371,10 +375,22 @@ class SimulatedPurchases : public Purchases {
   // the records stay.
   void restart();
   std::string saveState() const;
-  // False, and nothing changed, for a text that is not a saved state.
-  bool loadState(const std::string& text);
+  // Takes the records of a saved state. Empty when the text was whole; else
+  // what was wrong with it, and the lines that could be read are taken all
+  // the same, with the counter moved past every token they hold.
+  std::string loadState(const std::string& text);
+
+  // A part of every token and order id that differs from launch to launch,
+  // so a launch whose kept records were lost repeats no token of an earlier
+  // one. Empty: "token-N".
+  void setSeries(std::string series) { series_ = std::move(series); }
+  // Called whenever what saveState writes changes: a new record before its
+  // update reaches the game, a consumed one after its answer has.
+  void onChange(std::function<void()> changed) { changed_ = std::move(changed); }
 
   const std::vector<Record>& records() const { return records_; }
+  // The products the last catalogue request listed, with their prices.
+  const std::vector<Product>& catalogue() const { return catalogue_; }
   const std::vector<std::string>& log() const { return log_; }
   // Purchases bought for real money: one per purchased record made.
   int paid(const std::string& productId) const;
@@ -398,6 +414,9 @@ class SimulatedPurchases : public Purchases {
   std::vector<std::string> log_;
   std::optional<PurchaseEventData> lastUpdate_;
   long long next_ = 1;
+  std::string series_;
+  std::function<void()> changed_;
+  std::vector<Product> catalogue_;
 };
 
 const char* stateName(TransactionState s);

@@ -2,11 +2,15 @@
 // and shortage animations, and the highlight of the currency a screen takes.
 #include <string>
 
+#include "core/clip_script.h"
 #include "core/game_root.h"
 
 namespace zuvo {
 
 namespace {
+
+// Under the status panel's counts.
+constexpr double kShortageX = 200, kShortageY = 43;
 
 platform::ClipRef panel(const GameRoot& g) { return g.stw.child("st"); }
 
@@ -18,6 +22,12 @@ void writeCount(const GameRoot& g, const char* holder, const char* field, std::i
 void playPanel(const GameRoot& g, const char* panelLabel, const char* icon, const char* iconLabel) {
   panel(g).gotoAndPlay(panelLabel);
   panel(g).child(icon).gotoAndPlay(iconLabel);
+}
+
+// The notice of a shortage, on top of every screen; a new one takes the old one's place.
+void sayShortage(GameRoot& g, const char* notice) {
+  if (platform::Clip* old = clips::quietChild(&g, "shortage")) old->removeFromParent();
+  if (platform::ClipRef said = g.stage().spawn(notice, g, kShortageX, kShortageY)) said->setName("shortage");
 }
 
 // A lit highlight stays as it is until it has been put out.
@@ -45,11 +55,13 @@ void GameRoot::boundJem() { playPanel(*this, "jem_get", "i_j", "st"); }
 
 void GameRoot::noMoney() {
   playPanel(*this, "no_coin", "i_g", "no");
+  sayShortage(*this, "stw_short_coin");
   se_play_nomoney();
 }
 
 void GameRoot::noJem() {
   playPanel(*this, "no_jem", "i_j", "no");
+  sayShortage(*this, "stw_short_jem");
   se_play_nomoney();
 }
 

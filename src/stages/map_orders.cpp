@@ -41,6 +41,8 @@ constexpr std::uint32_t kShort = 0xFF0000, kPanelInk = 0xFFFFFF;
 // The panel's fields are drawn one line each in name order, centred in its
 // box; a legend beside each line says what it counts.
 constexpr double kPanelW = 120, kLineH = 13 * 1.15;
+// The shortage notice stands on the panel's frames 2 to this one; the next rests again.
+constexpr int kNoticeLast = 40;
 double panelH(int lines) { return lines * kLineH + 16; }
 double lineY(int lines, int i) { return (panelH(lines) - kLineH * lines) / 2 + kLineH * i; }
 
@@ -58,16 +60,16 @@ void definePanel(platform::Library& lib, const std::string& cls, bool withCoins)
   const int lines = static_cast<int>(legends.size());
 
   TimelineBuilder panel(cls);
-  panel.frames(31).look({Look::Shape::Rect, 0x20283a, kPanelW, panelH(lines), ""}).frame(1, sc::stop());
+  panel.frames(kNoticeLast + 1).look({Look::Shape::Rect, 0x20283a, kPanelW, panelH(lines), ""}).frame(1, sc::stop());
   for (int i = 0; i < lines; ++i) {
     const std::string legend = cls + "_legend" + std::to_string(i);
     clips::definePicture(lib, legend, {Look::Shape::Rect, legends[i].colour, 70, kLineH - 1, legends[i].text});
-    panel.child("legend" + std::to_string(i), legend, 1, 31, -72, lineY(lines, i));
+    panel.child("legend" + std::to_string(i), legend, 1, kNoticeLast + 1, -72, lineY(lines, i));
   }
-  // The shortage notice: a short flash over the panel, then rest.
+  // The shortage notice over the panel, a second and a half to read, then rest.
   clips::definePicture(lib, cls + "_no", {Look::Shape::Rect, 0xa02020, kPanelW + 72, 24, "Not enough!"});
-  panel.segment("no", 2, 30).at(29, sc::gotoAndStop(1));
-  panel.child("notice", cls + "_no", 2, 30, -72, panelH(lines) + 4);
+  panel.segment("no", 2, kNoticeLast).at(kNoticeLast - 1, sc::gotoAndStop(1));
+  panel.child("notice", cls + "_no", 2, kNoticeLast, -72, panelH(lines) + 4);
   lib.define(panel.build());
 }
 
@@ -292,7 +294,7 @@ void GameRoot::mapLvUpRobot() {
   SaveStore::OneFlush together(saveStore(), *this);
   pay(*this, kRobotIndex);
   coin -= roboPrice;
-  saveCoin();
+  setCion();  // the map shows the coins left at once
   order.gotoAndPlay("okRobot");
   robot1();
 }

@@ -196,7 +196,7 @@ bool mapWaits(const GameRoot& g) { return g.map_judge && !g.playing(); }
 void GameRoot::setMap() {
   platform::ClipRef picture = stage_i.child("stage_i");
   picture.gotoAndStop("st" + std::to_string(maxStage));
-  picture.child("heri").gotoAndStop("st" + std::to_string(nowStage));
+  picture.child("heri").gotoAndStop("st" + std::to_string(stageInRange()));
 }
 
 void defineWorldMap(platform::Library& lib) {

@@ -132,6 +132,9 @@ void GameRoot::setup(std::function<void()> onSuccess) {
                  [this](const PurchaseEventData& e) { setup_failureHandler(e); });
   service.attach(PurchaseEvent::PurchasesUpdated, "purchases_updatedHandler",
                  [this](const PurchaseEventData& e) { purchases_updatedHandler(e); });
+  // Never detached: a copy consumed after the shop's listeners are gone must still be credited.
+  service.attach(PurchaseEvent::ConsumeSucceeded, "consumePurchase_creditHandler",
+                 [this](const PurchaseEventData& e) { creditConsumed(e); });
   service.setup(GOOGLE_PLAY_INAPP_BILLING_KEY);
 }
 
@@ -355,6 +358,17 @@ void GameRoot::consumePurchase_successHandler(const PurchaseEventData&) {
 }
 
 void GameRoot::consumePurchase_failedHandler(const PurchaseEventData&) {}
+
+// The store picks the copy it consumes when it answers, so a record that came
+// after the consume was asked for may be the one taken, and it is never
+// pending again: it is credited here unless its token is in the ledger.
+void GameRoot::creditConsumed(const PurchaseEventData& e) {
+  if (!savedFieldsLoaded_) return;
+  for (const Purchase& p : e.purchases) {
+    if (p.state != TransactionState::Purchased) continue;
+    if (const int gems = creditRecord(p); gems > 0) pendingShows.push_back(gems);
+  }
+}
 
 // ---- Packs an earlier run left behind -----------------------------------------------------
 

@@ -240,6 +240,8 @@ void defineCarBody(platform::Library& lib) {
 
 // Frame 1 shows the best three; 2 enters this smash (to 34, "end"); "re" 35-51.
 constexpr int kRankEnd = 34, kRankRe = 35, kRankDone = 51;
+// The board's title runs along its top; the lines stand under it.
+constexpr double kRankTitle = 20;
 
 void defineBoard(platform::Library& lib) {
   TimelineBuilder icon("carRankingMC_722_icon");
@@ -265,7 +267,7 @@ void defineBoard(platform::Library& lib) {
     clips::definePicture(lib, std::string("carRankingMC_722_") + names[i], {Look::Shape::None, 0xd0d0e0, 40, 15, names[i]});
   }
   TimelineBuilder tl("carRankingMC_722");
-  tl.frames(kRankDone).look({Look::Shape::Rect, 0x24242c, 100, 80, ""});
+  tl.frames(kRankDone).look({Look::Shape::Rect, 0x24242c, 110, 80 + kRankTitle, "Best smashes"});
   tl.frame(1, withGame([](GameRoot& g, Clip& self) {
     g.setRankNum();
     if (g.carLv == 0) {
@@ -282,9 +284,9 @@ void defineBoard(platform::Library& lib) {
   });
   for (int i = 0; i < 4; ++i) {
     tl.child(std::string("name") + std::to_string(i), std::string("carRankingMC_722_") + names[i], 1, kRankDone, 4,
-             10 + i * 15);
+             kRankTitle + 10 + i * 15);
   }
-  tl.child("r", "carRankingMC_722_r", 1, kRankDone, 50, 0);
+  tl.child("r", "carRankingMC_722_r", 1, kRankDone, 50, kRankTitle);
   lib.define(tl.build());
 }
 

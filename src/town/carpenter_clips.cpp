@@ -191,6 +191,9 @@ void definePanel(platform::Library& lib) {
     tl.child("row" + std::to_string(i + 1), cls, 1, kPanelFrames, -156, kLine * i);
   }
   tl.child("navi", "c_tyuumonn_navi", 1, kPanelFrames, -156, kLine * 6 + 4);
+  // A refused order says so beside the red counts until the dialog closes.
+  tl.child("short", "c_tyuumonn_short", kNo, kPanelFrames, 24, kLine * 1.5);
+  clips::definePicture(lib, "c_tyuumonn_short", {Look::Shape::Rect, 0xC02020, 86, 36, "Not enough!", false});
   clips::definePicture(lib, "c_tyuumonn_navi", {Look::Shape::None, 0, 0, 0, ""});
   lib.define(tl.build());
 }

@@ -71,7 +71,7 @@ Script coinText(std::int32_t GameRoot::*field) {
 // The helicopter marker back on the current stage, and the map's music.
 Script markerHome() {
   return sc::seq({withGame([](GameRoot& g) {
-                    g.stage_i.find("stage_i.heri").gotoAndStop("st" + std::to_string(g.nowStage));
+                    g.stage_i.find("stage_i.heri").gotoAndStop("st" + std::to_string(g.stageInRange()));
                   }),
                   call(&GameRoot::bgm_map_play)});
 }
@@ -165,8 +165,9 @@ void definePlayer(platform::Library& lib) {
   tl.label("r", 613);
   tl.frame(621, sc::seq({coinText(&GameRoot::cicoin), call(&GameRoot::se_play_rehome)}));
   tl.frame(623, call(&GameRoot::roboCheck));
+  // The status window takes the new total with the panel, or the map would go on showing the old one.
   tl.frame(663, sc::seq({[](Clip& self) { self.child("st").gotoAndPlay("coin_get"); }, coinText(&GameRoot::coin),
-                         call(&GameRoot::se_play_coinget)}));
+                         call(&GameRoot::setCion), call(&GameRoot::se_play_coinget)}));
   tl.frame(687, sc::stop());
   tl.frame(691, markerHome());
   tl.frame(696, clips::removeSelf());

@@ -45,16 +45,19 @@ void open(GameRoot& g, int panelFrame) {
   if (Clip* inner = quietChild(g.mtl.get(), "mtl")) inner->gotoAndStop(panelFrame);
 }
 
+constexpr int kShortLength = 39;
+
 void defineCounters(platform::Library& lib) {
   for (int m = 1; m <= kMaterials; ++m) {
     TimelineBuilder tl("mtMc_" + std::to_string(m));
     tl.look({Look::Shape::Rect, kMaterialColours[m - 1], 52, 26, ""}).frame(1, sc::stop());
-    // A gain lights the counter up; a shortage flushes it red.
+    // A gain lights the counter up; a shortage flushes it red, and stands a
+    // second and a half so the player sees which material is short.
     tl.segment("st", 2, 6).at(0, [](Clip& self) { self.color = {70, 70, 70}; }).at(5, [](Clip& self) {
       self.color = {};
       self.gotoAndStop(1);
     });
-    tl.segment("no", 8, 6).at(0, [](Clip& self) { self.color = {120, -60, -60}; }).at(5, [](Clip& self) {
+    tl.segment("no", 8, kShortLength).at(0, [](Clip& self) { self.color = {120, -60, -60}; }).at(kShortLength - 1, [](Clip& self) {
       self.color = {};
       self.gotoAndStop(1);
     });

@@ -18,6 +18,7 @@ namespace zuvo {
 namespace {
 
 using platform::Clip;
+using platform::Look;
 using platform::Script;
 using platform::TimelineBuilder;
 namespace sc = platform::scripts;
@@ -206,6 +207,8 @@ constexpr Folk kFolk[] = {
 };
 
 void defineContainer(platform::Library& lib) {
+  clips::definePicture(lib, "town_knockout_note",
+                       {Look::Shape::Rect, 0x7A2A20, 300, 28, "Knocked out: a meal brings your HP back", false});
   TimelineBuilder tl("stage_t_293");
   tl.frames(kFrames);
 
@@ -247,6 +250,8 @@ void defineContainer(platform::Library& lib) {
   addRows(tl, knockOut());
   tl.child("shop", "shop_food", kKnockOutShop, kKnockOutBack - 1, 0, kInsideY);
   tl.child("out", "mc_btn_out_1_596", kKnockOutStop, kKnockOutStop, kExitX, kExitY);
+  // The player comes here from a lost fight, not by choice: say why.
+  tl.child("koNote", "town_knockout_note", kKnockOutShop, kKnockOutBack - 1, 90, 222);
 
   tl.segment("park", 256, kFrames - 256 + 1);
   tl.label("park2", 271);

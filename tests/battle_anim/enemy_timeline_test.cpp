@@ -279,6 +279,33 @@ TEST_F(Opponents, ADefeatPaysOutThenHandsOverEightFramesAfterDE3OrThirtyInTheStr
   }
 }
 
+// The win is said from the pay-out while the hero waits for Next, and goes
+// with the beaten opponent; an opened box is no win.
+TEST_F(Opponents, AWinIsSaidFromThePayOutUntilTheNextOpponentComes) {
+  for (const char* defeat : {"end", "end2", "sya_end"}) {
+    SCOPED_TRACE(defeat);
+    Clip& e = put("e_1");
+    g.bossjudge = false;
+    e.gotoAndPlay(defeat);
+    EXPECT_FALSE(test::peek(e, "win"));
+    bool paidWithIt = false;
+    for (int i = 0; i < 40 && g.s_b.find("mc_h.h").currentLabel() != "nextStop"; ++i) {
+      tick();
+      if (g.noget && !paidWithIt) paidWithIt = static_cast<bool>(test::peek(e, "win"));
+    }
+    EXPECT_TRUE(paidWithIt);
+    tick();
+    EXPECT_TRUE(test::peek(e, "win")) << "gone while the hero waits";
+    Clip& next = put("e_2");
+    EXPECT_FALSE(test::peek(next, "win"));
+    for (int i = 0; i < 100 && g.noget; ++i) tick();
+  }
+  Clip& box = put("box1");
+  box.gotoAndPlay("end");
+  for (int i = 0; i < 30; ++i) tick();
+  EXPECT_FALSE(test::peek(box, "win"));
+}
+
 TEST_F(Opponents, AReactionHoldsItsLastPoseUnlessItsSegmentChainsOn) {
   struct Chain {
     const char* label;

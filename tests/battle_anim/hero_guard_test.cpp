@@ -125,6 +125,21 @@ TEST(HeroGuard, AKnockOutSavesTheHpAndCarriesTheHeroHome) {
   EXPECT_EQ(t.f.sounds("fever1"), 1);
 }
 
+// The fight says it is lost over the fallen hero, until the town takes the screen.
+TEST(HeroGuard, AKnockOutIsSaidOverTheFightFromItsFirstFrame) {
+  Guarding t;
+  t.g.nhp_h = 5;
+  t.g.dmg_h = 7;
+  t.g.eP1();
+  EXPECT_FALSE(test::peek(*t.f.hero, "ko"));
+  t.f.ticks(1);
+  ASSERT_EQ(t.f.heroAt(), "end_h");
+  EXPECT_TRUE(test::peek(*t.f.hero, "ko"));
+  t.f.ticks(20);  // stopped on its last frame
+  EXPECT_FALSE(t.f.hero->playing());
+  EXPECT_TRUE(test::peek(*t.f.hero, "ko"));
+}
+
 // The right side tests on arrival, the wrong side one frame later.
 TEST(HeroGuard, AGuardedHitThatEmptiesTheHpEndsTheFightToo) {
   struct Case {

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <utility>
 
@@ -112,10 +113,15 @@ TEST_P(Opening, UnitsCountdownClockAndSaves) {
   EXPECT_EQ(g.gauge().currentLabel(), "s" + std::to_string(c.wantUnits));
 }
 
+// "two catch-ups ten minutes apart" is listed as two_catch_ups_ten_minutes_apart.
 std::string caseName(const ::testing::TestParamInfo<OpeningCase>& p) {
-  std::string n = p.param.name;
-  for (char& ch : n) {
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  std::string n;
+  for (const char* c = p.param.name; *c; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) {
+      n += *c;
+    } else if (!n.empty() && n.back() != '_') {
+      n += '_';
+    }
   }
   return n;
 }
@@ -155,6 +161,7 @@ TEST(Fuel, CountdownText) {
   } cases[] = {
       {3661000, "01:01"}, {901000, "15:01"}, {429000, "07:09"}, {1999, "00:01"},
       {0, "00:00"},       {-1000, "00:00"},  {-61500, "00:00"}, {kNaN, "00:00"},
+      {std::numeric_limits<double>::infinity(), "00:00"},
   };
   FuelGame g;
   g.panel().gotoAndStop("f_0");
@@ -226,6 +233,16 @@ TEST(Fuel, StampsWhileTheClockIsSetBack) {
          g.root->stop();
        },
        60000, 4, 0},
+      {"a trip from a full tank after time played counts from then",
+       [](FuelGame& g) {
+         g.tankAt(5, T0 - 3600000);
+         g.root->appInvokeEventHandler();
+         g.si.clock.setReading(T0 - kDay);
+         g.si.clock.advanceBy(1000000);
+         g.root->fuelMinusT();
+         g.root->stop();
+       },
+       1060000, 4, 1000000},
       {"a unit the clock brings is one step on from timeLf",
        [](FuelGame& g) {
          g.tankAt(3, T0);

@@ -282,7 +282,7 @@ struct Launches {
   }
 };
 
-enum class Road { RestartAfter, RestartSetBack, StayAway, StaySetBack };
+enum class Road { RestartAfter, RestartSetBack, PlayedSetBack, StayAway, StaySetBack };
 
 struct ClockCase {
   const char* name;
@@ -307,6 +307,10 @@ TEST(ClockSetBack, GivesNoMoreThanTheRealTimeAway) {
       {"away forty minutes, on a right clock", Road::StayAway, 2400000, 4, 19},
       {"back with the clock a day back, then away and right again forty minutes on", Road::StaySetBack, 2400000, 4,
        19},
+      // Launched 30 s on with the clock a day back and played ten minutes:
+      // those are time played, not time away.
+      {"ten minutes played a day back, then a right launch at once", Road::PlayedSetBack, 631000, 3, 0},
+      {"ten minutes played a day back, then a right launch fifty minutes on", Road::PlayedSetBack, 3631001, 5, 27},
   };
   for (const ClockCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -326,6 +330,13 @@ TEST(ClockSetBack, GivesNoMoreThanTheRealTimeAway) {
         EXPECT_EQ(l.g().hph, 0);
         EXPECT_EQ(l.g().timeEx, GameRoot::supplyT) << "one step to count down";
         EXPECT_EQ(l.g().timeLf, kNow - 300000) << "kept";
+        l.quit();
+        l.launch(kNow + c.realMs);
+        break;
+      case Road::PlayedSetBack:
+        l.quit();
+        l.launch(kNow - kDay + 30000);
+        l.clock().advanceBy(600000);
         l.quit();
         l.launch(kNow + c.realMs);
         break;

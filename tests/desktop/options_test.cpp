@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "app/desktop/options.h"
 #include "platform/sdl/desktop_services.h"
 
@@ -27,6 +33,10 @@ TEST(Options, AFullCommandLineIsRead) {
 }
 
 TEST(Options, BadCommandLinesAreRefusedWithAReason) {
+  const auto dir = std::filesystem::temp_directory_path() / ("zuvo-options-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string script = (dir / "town.sim").string();
+  std::ofstream(script) << "tick\n";
   struct Case {
     std::vector<std::string> args;
     const char* mentions;
@@ -48,12 +58,18 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
       {{"--script", ""}, "--script"},
       {{"--fps", "20", "--fps", "30"}, "twice"},
       {{"--net", "yes"}, "--net needs on or off"},
+      {{"--store", "--store", "x.db"}, "--store needs a value, not the option --store"},
+      {{"--lang", "--fps", "30"}, "--lang needs a value, not the option --fps"},
+      {{"--store", script}, "is not a save file"},
+      {{"--store", dir.string()}, "is a directory"},
+      {{"--script", dir.string()}, "is a directory, not a script"},
   };
   for (const auto& c : cases) {
     auto p = parseOptions(c.args);
     EXPECT_FALSE(p.options) << c.args[0];
     EXPECT_NE(p.error.find(c.mentions), std::string::npos) << p.error;
   }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Language, LocalesBecomeTheGamesLanguageCodes) {

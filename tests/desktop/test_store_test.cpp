@@ -29,7 +29,7 @@ const std::string kPack2 = "com.brelvik.zuvo_2";
 std::filesystem::path freshFile(const std::string& name) {
   auto p = std::filesystem::temp_directory_path() / ("zuvo-test-store-" + std::to_string(::getpid()) + "-" + name);
   std::filesystem::remove(p);
-  std::filesystem::remove(p.string() + ".corrupt");
+  std::filesystem::remove(p.string() + ".corrupt-1");
   return p;
 }
 
@@ -127,9 +127,21 @@ TEST(TestStore, ThePanelsButtonsAnswerTheRefuelPopUpsPack) {
               "expect app:fps 0\n");
     ASSERT_EQ(game.store.screen(), kPack1);
     EXPECT_FALSE(game.router.active());
+    // The pack by its gems and the price the game was given, not its product id.
+    EXPECT_EQ(StorePanel::heading(*game.store.offer()), "100 gems, $0.99");
+    EXPECT_EQ(StorePanel::subline(*game.store.offer()), "test store, no money is taken");
     game.click(StorePanel::kPanel);  // beside the buttons: nothing
     ASSERT_TRUE(game.store.screen());
     game.click(row.button);
+    if (row.jem > 0) {
+      // Bought: the game has its record, and the screen says so until Ok.
+      ASSERT_TRUE(game.store.offer());
+      EXPECT_EQ(StorePanel::heading(*game.store.offer()), "100 gems delivered");
+      EXPECT_EQ(game.root.fields->getField("jem"), std::to_string(row.jem));
+      game.click(StorePanel::kBuy);  // where Buy stood: nothing
+      ASSERT_TRUE(game.store.screen());
+      game.click(StorePanel::kOk);
+    }
     EXPECT_FALSE(game.store.screen());
     game.play("tick\n"
               "expect app:fps 26\n"
@@ -164,17 +176,19 @@ TEST(TestStore, EscapeDeclines) {
 // file that is not ours is kept aside, not written over.
 TEST(TestStore, ItsRecordsOutliveARestart) {
   const auto file = freshFile("restart");
+  std::string firstToken;
   {
     TestStore first(file);
     first.makePurchase(kPack2, 1);
     first.answer(TestStore::Answer::Buy);  // nobody listens: never finished
+    firstToken = first.simulated().records().at(0).purchase.token;
   }
   {
     TestStore second(file);
     auto pending = second.pendingPurchases();
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].productId, kPack2);
-    EXPECT_EQ(pending[0].token, "token-1");
+    EXPECT_EQ(pending[0].token, firstToken);
     second.finishPurchase(pending[0]);
     second.makePurchase(kPack1, 1);
     second.answer(TestStore::Answer::Buy);
@@ -182,16 +196,17 @@ TEST(TestStore, ItsRecordsOutliveARestart) {
   TestStore third(file);
   auto pending = third.pendingPurchases();
   ASSERT_EQ(pending.size(), 1u);
-  EXPECT_EQ(pending[0].token, "token-2");
+  EXPECT_EQ(pending[0].productId, kPack1);
+  EXPECT_NE(pending[0].token, firstToken);
 
   const auto bad = freshFile("bad");
   { std::ofstream(bad) << "not a store\n"; }
   TestStore fresh(bad);
   EXPECT_TRUE(fresh.pendingPurchases().empty());
-  EXPECT_EQ(read(bad.string() + ".corrupt"), "not a store\n");
+  EXPECT_EQ(read(bad.string() + ".corrupt-1"), "not a store\n");
   std::filesystem::remove(file);
   std::filesystem::remove(bad);
-  std::filesystem::remove(bad.string() + ".corrupt");
+  std::filesystem::remove(bad.string() + ".corrupt-1");
 }
 
 // Without the network a pack tap asks the store for nothing: the gem shop's
@@ -222,7 +237,7 @@ TEST(TestStore, ThePanelIsDrawnOverTheGame) {
   const Viewport v = fitStage(480, 320, 960, 640);
   {
     StorePanel panel;
-    panel.draw(r, v, "Product: " + kPack1);
+    panel.draw(r, v, TestStore::Offer{kPack1, "100 gems", "$0.99", false});
   }
   auto at = [&](double sx, double sy) {
     const int x = static_cast<int>(v.left + sx * v.scale), y = static_cast<int>(v.top + sy * v.scale);

@@ -52,11 +52,11 @@ TEST(Meals, LevelsAndHealFromTheNewMaximum) {
     double expAfter;
     double maxHp;
     double heal;
-    int flushes;  // one level save per level, the remainder, then HP and experience
+    int flushes;  // the levels with the remainder, then HP and experience
   };
   const Case cases[] = {
-      {1, 5, 1, 2, 0, 29, 6, 4},
-      {1, 0, 12, 20, 41, 76, 61, 22},
+      {1, 5, 1, 2, 0, 29, 6, 3},
+      {1, 0, 12, 20, 41, 76, 61, 3},
       // 115 x 0.01 x 20 lands just above 23 in doubles.
       {35, 0, 1, 35, 2, 115, 24, 2},
       {34, 0, 5, 34, 30, 112, 29, 2},
@@ -83,6 +83,50 @@ TEST(Meals, LevelsAndHealFromTheNewMaximum) {
     EXPECT_EQ(g.lavelupcheck, c.levelAfter != c.level);
     EXPECT_EQ(game.store().flushes() - flushes, c.flushes);
     if (c.levelAfter != c.level) EXPECT_EQ(game.diskNumber("s_h_level"), c.levelAfter);
+  }
+}
+
+// A stored experience far beyond any meal's: the levels come in one step and
+// one flush, and none above the top level, whose maximum HP an int still holds.
+TEST(Meals, AVastExperienceIsCountedAtOnce) {
+  constexpr std::int32_t kTop = 825955239;
+  const struct {
+    std::int32_t level;
+    double exp;
+    std::int32_t levelAfter;
+    double expAfter;  // below 0: only its size is checked, it is too large to be exact
+    int flushes;
+  } cases[] = {
+      {1, 1e10, 57735, 124796, 1},
+      {1, 9e15, 54772256, 27555905, 1},
+      {1, 1.4e19, kTop, -1, 1},
+      {1, 1e300, kTop, -1, 1},
+      {std::numeric_limits<std::int32_t>::min(), 0, kTop, -1, 1},  // thresholds below 0 pay out first
+      {-1, -3, 1, 1, 1},
+      {kTop, 1e300, kTop, 1e300, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + ", experience " + std::to_string(c.exp));
+    World game{Start::Loaded};
+    GameRoot& g = *game.root;
+    g.h_level = c.level;
+    g.food_p = c.exp;
+    g.set_expBar();
+    const int flushes = game.store().flushes();
+    g.expLevlUp();
+    EXPECT_EQ(g.h_level, c.levelAfter);
+    EXPECT_EQ(g.lavelupcheck, c.levelAfter != c.level);
+    EXPECT_EQ(game.store().flushes() - flushes, c.flushes);
+    if (c.expAfter >= 0) {
+      EXPECT_EQ(g.food_p, c.expAfter);
+    } else {
+      EXPECT_GE(g.food_p, g.lv_up_exp) << "what the top level cannot buy stays held";
+    }
+    if (c.flushes == 0) continue;
+    EXPECT_EQ(game.diskNumber("s_h_level"), c.levelAfter);
+    EXPECT_EQ(game.diskNumber("s_food_p"), g.food_p);
+    EXPECT_EQ(g.lv_up_exp, 1 + 6.0 * c.levelAfter);
+    EXPECT_GT(g.mhp_h, 0);
   }
 }
 

@@ -96,6 +96,25 @@ TEST(HomeMovies, ClosingDuringTheFadeRestoresTheVolume) {
   EXPECT_FALSE(m.rg.si.lifecycle.keepAwake());
 }
 
+// A movie's story runs in one line at a time: never two over each other, never none.
+TEST(HomeMovies, EveryFrameShowsOneLineOfTheStory) {
+  for (int n = 1; n <= 3; ++n) {
+    Movies m;
+    m.g.itemDvd = true;
+    m.enter();
+    m.open(n);
+    Clip* movie = m.movie();
+    ASSERT_TRUE(movie);
+    const int frames = movie->totalFrames();
+    for (int f = 1; f <= frames; ++f) {
+      movie->gotoAndStop(f);
+      const auto lines = std::count_if(movie->children().begin(), movie->children().end(),
+                                       [](const auto& c) { return c->name() == "say"; });
+      ASSERT_EQ(lines, 1) << "movie " << n << " frame " << f;
+    }
+  }
+}
+
 // The overlay keeps every tap off the home beneath it.
 TEST(HomeMovies, OverlayTakesTheTapsWhileOpen) {
   Movies m;

@@ -85,11 +85,16 @@ TEST(ManualClock, SettingTheClockBackMovesOnlyTheReading) {
   auto t = clock.createRepeating(1000, [&] { ticks.emplace_back("t", clock.nowMs()); });
   t->start();
   clock.advanceBy(600);
+  const double elapsed = clock.elapsedMs();
   clock.setTo(10'000);
   EXPECT_EQ(clock.nowMs(), 10'000);
+  EXPECT_EQ(clock.elapsedMs(), elapsed);
   EXPECT_TRUE(ticks.empty());
   clock.advanceBy(400);  // the timer has counted 1000 ms of real time
   EXPECT_EQ(ticks, (Ticks{{"t", 10'400}}));
+  EXPECT_EQ(clock.elapsedMs(), elapsed + 400);
+  clock.setReading(90'000);
+  EXPECT_EQ(clock.elapsedMs(), elapsed + 400) << "a reading set by hand passes no time";
 }
 
 TEST(ManualClock, RejectsWhatWouldNeverEnd) {

@@ -54,6 +54,27 @@ TEST_F(SpanTest, AGotoWithinTheSpanKeepsTheChild) {
   EXPECT_EQ(stage.find("k").get(), kid);
 }
 
+TEST_F(SpanTest, AHiddenStretchHidesTheChildOnItsFramesOnly) {
+  // Beside a child that stands on every frame, one hidden on 3-4 of its 2-6.
+  library.define(TimelineBuilder("veiled")
+                 .frames(8)
+                 .child("all", "kid", 1, 8)
+                 .child("v", "kid", 2, 6)
+                 .hidden(3, 4)
+                 .build());
+  Clip& host = start("veiled");
+  std::string shown;
+  for (int f = 2; f <= 6; ++f) {
+    host.gotoAndStop(f);
+    shown += test::peek(host, "v")->visible ? 'v' : '-';
+  }
+  EXPECT_EQ(shown, "v--vv");
+  Clip* v = test::peek(host, "v").get();
+  host.gotoAndStop(3);  // back into the hidden stretch, the same instance
+  EXPECT_EQ(test::peek(host, "v").get(), v);
+  EXPECT_FALSE(v->visible);
+}
+
 TEST_F(SpanTest, WrappingPastTheLastFrameFollowsTheSameRules) {
   ticks(7);  // frame 8: k2 lives
   ASSERT_TRUE(stage.find("k2"));
@@ -113,6 +134,31 @@ TEST_F(SpawnTest, AClipSpawnedDuringATickWaitsForTheNextTick) {
   EXPECT_EQ(pop->currentFrame(), 1);
   stage.tick();
   EXPECT_EQ(pop->currentFrame(), 2);
+}
+
+TEST_F(SpawnTest, ChildrenTakenOrAddedMidWalkLeaveEveryOtherWalkedOnce) {
+  // The second child takes away the one before it (already walked) and adds
+  // one on top: the ones after it still advance once each, the new one waits.
+  defineMarked("x", 3);
+  defineMarked("y", 3);
+  defineMarked("z", 3);
+  library.define(TimelineBuilder("taker")
+                 .frames(3)
+                 .frame(2,
+                        [this](Clip& c) {
+                          c.parent()->removeChild(*c.parent()->child("x").get());
+                          stage.spawn("pop", *c.parent(), 0, 0);
+                        })
+                 .build());
+  library.define(
+      TimelineBuilder("box").frames(3).child("x", "x", 1, 3).child("t", "taker", 1, 3).child("y", "y", 1, 3).child("z", "z", 1, 3).build());
+  auto box = root->addChild(stage.create("box"));
+  take();
+  stage.tick();
+  Log log = take();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "y@2"), 1) << ::testing::PrintToString(log);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "z@2"), 1) << ::testing::PrintToString(log);
+  EXPECT_EQ(box->children().back()->currentFrame(), 1);
 }
 
 TEST_F(SpawnTest, SelfRemovalInsideItsScriptIsSafeAndHandlesGoDead) {

@@ -48,6 +48,27 @@ TEST_F(Counters, AnimationsChangeNoCountAndSaveNothing) {
   EXPECT_EQ(rg.si.memoryStore.flushes(), flushes);
 }
 
+// A shortage is said over whatever screen is open (a room spawned over the
+// status window hid a notice drawn with it), one notice at a time, and goes
+// by itself.
+TEST_F(Counters, AShortageIsSaidOnTopOfEveryScreenOnceAndGoesByItself) {
+  g.stage().spawn("stw_st", g, 0, 0);  // a screen that stands over the status window
+  g.noMoney();
+  ASSERT_FALSE(g.children().empty());
+  EXPECT_EQ(g.children().back()->name(), "shortage");
+  EXPECT_EQ(g.children().back()->className(), "stw_short_coin");
+  rg.ticks(10);
+  g.noJem();
+  int notices = 0;
+  for (const auto& c : g.children()) notices += c->name() == "shortage";
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(g.children().back()->className(), "stw_short_jem");
+  rg.ticks(37);
+  EXPECT_TRUE(test::peek(g, "shortage")) << "gone before it could be read";
+  rg.ticks(2);
+  EXPECT_FALSE(test::peek(g, "shortage"));
+}
+
 TEST_F(Counters, ALitHighlightStaysUntilPutOut) {
   g.wakuOff();  // nothing lit: nothing happens
   EXPECT_FALSE(g.wakuB);

@@ -172,6 +172,7 @@ TEST_F(MapOrders, TheRobotCostsMaterialsAndCoinsOnce) {
   for (Case c : {Case{1000, false, true}, Case{999, false, false}, Case{5000, true, false}}) {
     stock(70, 56, 9);
     g.coin = c.coins;
+    g.setCion();  // the status window shows them
     g.robotLv = 12;
     g.robotHave = c.owned;
     g.mapOrderRobot();
@@ -187,6 +188,7 @@ TEST_F(MapOrders, TheRobotCostsMaterialsAndCoinsOnce) {
       EXPECT_EQ(rg.disk("s_robotHave"), StoreValue(true));
       EXPECT_EQ(disk("s_robotLv"), 0);  // 13 is never written
       EXPECT_EQ(disk("s_coin"), 0);
+      EXPECT_EQ(g.stw.find("st.coinmc")->text("coinT").text, "0") << "the map showed the coins before the price";
       rg.ticks(8);
       EXPECT_EQ(g.ssn, "robot");
       EXPECT_EQ(order().currentFrame(), 1);

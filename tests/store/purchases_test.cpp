@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,6 +15,7 @@
 #include <vector>
 
 #include "core/root_frames.h"
+#include "platform/store_records_file.h"
 #include "world/world.h"
 
 namespace zuvo {
@@ -50,7 +57,9 @@ struct GameRun {
     g->makeSounds();
     s = &w->si.purchases;
     s->switches.supported = true;
-    if (from) EXPECT_TRUE(s->loadState(from->store));
+    if (from) {
+      EXPECT_EQ(s->loadState(from->store), "");
+    }
     // The town, where the purchase mask and the pending pop-up stand.
     if (withScreens) g->gotoAndStop(kTownFirst);
   }
@@ -266,6 +275,17 @@ TEST(OnceOnly, EveryPaidRecordIsCreditedExactlyOnce) {
          EXPECT_TRUE(r.s->records()[0].consumed);
        },
        100},
+      {"a copy that came after the consume was asked for is the one consumed, and its update never comes",
+       [](GameRun& r) {
+         r.s->switches.consume = SimulatedPurchases::Answer::Late;
+         r.g->gemGet10();      // its leftover consume finds nothing pending to credit first
+         r.s->unsolicited(kId1);  // bought elsewhere; its update is still on its way
+         r.s->releaseLate();
+         r.s->deliver(0);      // the consume's answer takes that copy
+         ASSERT_TRUE(r.s->records()[0].consumed);
+         EXPECT_EQ(r.g->pendingShows, std::vector<std::int32_t>{100});
+       },
+       100},
       {"a failed flush at the credit: the next run credits it",
        [](GameRun& r) {
          r.w->si.memoryStore.failNextFlush(3);  // every flush of the credit, the buyer mark and the finish
@@ -382,7 +402,7 @@ TEST(PendingPurchases, ASetupAnsweredBeforeTheLoadsLosesNoGems) {
   }));
   SimulatedPurchases& s = w.si.purchases;
   s.switches.supported = true;
-  ASSERT_TRUE(s.loadState(d.store));
+  ASSERT_EQ(s.loadState(d.store), "");
   for (int i = 0; i < 10; ++i) {
     s.deliverAll();  // between every two frames, as the desktop's store
     w.ticks(1);
@@ -433,43 +453,61 @@ TEST(RefuelPack, CreditsAtTheUpdateAndRefreshesAtTheMasksEnd) {
   EXPECT_EQ(r.mask(), "off");
 }
 
+// The dice of a soak and one purchase of it: the store's switches for it, a
+// pack tap or a record bought elsewhere, and the store's answers delivered in
+// a shuffled order, now and then letting late ones through, until none wait
+// or `stop` says the run is over.
+struct SoakDice {
+  std::mt19937 rnd;
+  bool chance(int percent) { return static_cast<int>(rnd() % 100) < percent; }
+  SimulatedPurchases::Answer answer() {
+    using A = SimulatedPurchases::Answer;
+    return chance(70) ? A::Ok : (chance(50) ? A::Fail : A::Late);
+  }
+
+  void purchase(GameRoot& g, SimulatedPurchases& s, platform::MemoryStore& save, bool declines,
+                const std::function<bool()>& stop = nullptr) {
+    static const std::string ids[] = {kId1, kId2, kId3};
+    s.switches.finish = answer();
+    s.switches.consume = answer();
+    save.failNextFlush(chance(5) ? 1 : 0);
+    const int pack = static_cast<int>(rnd() % 3);
+    if (chance(10)) {
+      s.unsolicited(ids[pack]);
+    } else {
+      if (chance(10)) s.queueOutcome({TransactionState::Purchased, 2, std::nullopt});
+      if (declines && chance(10)) s.queueOutcome({TransactionState::Purchased, 1, PurchaseError::UserCancelled});
+      if (pack == 0) g.gemGet10();
+      if (pack == 1) g.gemGet60();
+      if (pack == 2) g.gemGet600();
+    }
+    if (chance(20)) s.repeatLastUpdate();
+    while (s.waiting() > 0 && !(stop && stop())) {
+      if (chance(20)) s.releaseLate();
+      std::size_t free = 0;
+      for (const auto& w : s.describeWaiting()) free += w.find("(late)") == std::string::npos;
+      if (free == 0) {
+        s.releaseLate();
+        continue;
+      }
+      s.deliver(rnd() % free);
+    }
+  }
+};
+
 // A thousand purchases through every fault the store can make; at the end
 // every paid record is in the gems once and in the ledger once.
 TEST(PurchaseSoak, AThousandPurchasesWithFaultsCreditEachPaidRecordOnce) {
-  std::mt19937 rnd(20261227);
-  auto chance = [&](int percent) { return static_cast<int>(rnd() % 100) < percent; };
+  SoakDice dice{std::mt19937(20261227)};
+  auto chance = [&](int percent) { return dice.chance(percent); };
   using A = SimulatedPurchases::Answer;
-  auto answer = [&] { return chance(70) ? A::Ok : (chance(50) ? A::Fail : A::Late); };
   auto r = std::make_unique<GameRun>();
   r->open();
   const std::vector<std::string> ids = {kId1, kId2, kId3};
   const std::map<std::string, int> gems = {{kId1, 100}, {kId2, 600}, {kId3, 6000}};
   for (int i = 0; i < 1000; ++i) {
     GameRun& run = *r;
-    run.s->switches.finish = answer();
-    run.s->switches.consume = answer();
-    run.w->si.memoryStore.failNextFlush(chance(5) ? 1 : 0);
-    const int pack = static_cast<int>(rnd() % 3);
-    if (chance(10)) {
-      run.s->unsolicited(ids[pack]);
-    } else {
-      if (chance(10)) run.s->queueOutcome({TransactionState::Purchased, 2});
-      if (pack == 0) run.g->gemGet10();
-      if (pack == 1) run.g->gemGet60();
-      if (pack == 2) run.g->gemGet600();
-    }
-    if (chance(20)) run.s->repeatLastUpdate();
-    // Deliver in a shuffled order, now and then letting late answers through.
-    while (run.s->waiting() > 0) {
-      if (chance(20)) run.s->releaseLate();
-      std::size_t free = 0;
-      for (const auto& w : run.s->describeWaiting()) free += w.find("(late)") == std::string::npos;
-      if (free == 0) {
-        run.s->releaseLate();
-        continue;
-      }
-      run.s->deliver(rnd() % free);
-    }
+    dice.purchase(*run.g, *run.s, run.w->si.memoryStore, false);
     if (chance(30)) run.g->gemEnd();
     if (chance(20)) run.g->re_start();
     if (chance(3)) {
@@ -492,6 +530,209 @@ TEST(PurchaseSoak, AThousandPurchasesWithFaultsCreditEachPaidRecordOnce) {
         << rec.purchase.token;
   }
   EXPECT_EQ(last.g->gemLedger.size(), last.s->records().size());
+}
+
+// ---- The test store's file across kills and damage ----------------------------------
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The tokens of the ledger a save holds.
+std::set<std::string> ledgerOf(const platform::MemoryStore::Image& save) {
+  std::set<std::string> out;
+  auto it = save.find("s_gemLedger");
+  if (it == save.end()) return out;
+  std::string cur;
+  for (std::int32_t b : std::get<IntList>(it->second)) {
+    if (b != 0) {
+      cur.push_back(static_cast<char>(b));
+    } else if (!cur.empty()) {
+      out.insert(cur);
+      cur.clear();
+    }
+  }
+  return out;
+}
+
+// A launch of the game with the store's records in a file beside its save,
+// as both programs keep them. It can be killed at a chosen moment inside the
+// store's deliveries: before the game has an update or a consume's answer,
+// or just after; what the device holds then is the launch's end.
+struct FiledRun {
+  fs::path file;
+  std::unique_ptr<World> w;
+  GameRoot* g = nullptr;
+  SimulatedPurchases* s = nullptr;
+  std::optional<platform::StoreRecordsFile> records;
+  std::vector<std::string> said;
+  int killIn = 0;  // the kill point at which the launch dies; 0 for none
+  std::optional<Device> killed;
+
+  FiledRun(fs::path at, const platform::MemoryStore::Image& save) : file(std::move(at)) {
+    w = std::make_unique<World>(test::Options(Start::Loaded, [save](platform::MemoryStore& m) {
+      for (const auto& [k, v] : save) m.set(k, v);
+      m.flush();
+    }));
+    g = w->root.get();
+    g->makeSounds();
+    s = &w->si.purchases;
+    s->switches.supported = true;
+    records.emplace(file, *s, [this](const std::string& text) { said.push_back(text); });
+    killPoint("kill_before");  // ahead of the game's handlers
+    g->gotoAndStop(kTownFirst);
+    g->start();
+    s->deliverAll();
+    killPoint("kill_after");
+  }
+  void killPoint(const char* name) {
+    for (auto ev : {platform::PurchaseEvent::PurchasesUpdated, platform::PurchaseEvent::ConsumeSucceeded}) {
+      s->attach(ev, name, [this](const platform::PurchaseEventData&) {
+        if (killIn > 0 && --killIn == 0) killed = Device{w->si.memoryStore.flushedImage(), readFile(file)};
+      });
+    }
+  }
+  Device leave() const { return {w->si.memoryStore.flushedImage(), readFile(file)}; }
+};
+
+// Damage done to the records file between two launches. A line or a file is
+// lost only where it holds nothing the player is owed (its record finished,
+// consumed or credited): what is gone cannot come back, and the test is that
+// nothing that is still there, or sold later, goes uncredited or twice.
+std::string damage(const std::string& text, const std::set<std::string>& credited, std::mt19937& rnd) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  auto owedNothing = [&](const std::string& line) {
+    std::istringstream f(line);
+    std::string token, order, product;
+    int finished = 0, consumed = 0;
+    f >> token >> order >> product >> finished >> consumed;
+    return finished || consumed || credited.count(token) > 0;
+  };
+  std::vector<std::size_t> safe;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (owedNothing(lines[i])) safe.push_back(i);
+  }
+  const bool allSafe = safe.size() + 1 == lines.size();
+  auto join = [&] {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+  };
+  switch (rnd() % 9) {
+    case 1:
+      if (!lines.empty()) lines.erase(lines.begin());
+      return join();
+    case 2:
+      if (!lines.empty()) lines[0] = "zuvo-test-store 1 1";
+      return join();
+    case 3:
+      if (!lines.empty()) lines[0] = "zuvo-test-store 1 9223372036854775807";
+      return join();
+    case 4:
+      if (safe.empty()) break;
+      lines[safe[rnd() % safe.size()]] += " x";
+      return join();
+    case 5:
+      if (safe.empty() || safe.back() + 1 != lines.size()) break;
+      return text.substr(0, text.size() - 1 - rnd() % lines.back().size());
+    case 6:
+      if (allSafe) return "";
+      break;
+    case 7:
+      if (allSafe) return "\x01";  // read as a file removed, below
+      break;
+    case 8:
+      if (allSafe) return "\x7f\x45\x4c\x46 not ours";
+      break;
+    default: break;
+  }
+  return text + "half a rec";
+}
+
+// Some hundreds of purchases over many launches on one save and one records
+// file: kills inside the store's deliveries and between them, failed flushes,
+// late and failed answers, and a damaged file at many of the launches. Every
+// pack the store sold reaches the gems once, and no token is made twice.
+TEST(PurchaseSoak, KillsAndDamagedRecordFilesLoseNoPackAndCreditNoneTwice) {
+  const fs::path dir = fs::temp_directory_path() / ("zuvo-purchase-soak-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path file = dir / "save.db.store-service";
+  SoakDice dice{std::mt19937(20270105)};
+  auto chance = [&](int percent) { return dice.chance(percent); };
+  const std::map<std::string, int> gems = {{kId1, 100}, {kId2, 600}, {kId3, 6000}};
+  std::map<std::string, std::string> sold;  // every token the store made: its product
+  int launches = 0, kills = 0, damaged = 0;
+  auto note = [&](const std::vector<SimulatedPurchases::Record>& records) {
+    for (const auto& r : records) {
+      auto [at, fresh] = sold.emplace(r.purchase.token, r.purchase.productId);
+      EXPECT_TRUE(fresh || at->second == r.purchase.productId) << r.purchase.token << " made twice";
+    }
+  };
+  Device device;
+  auto r = std::make_unique<FiledRun>(file, device.save);
+  for (int i = 0; i < 500; ++i) {
+    FiledRun& run = *r;
+    if (chance(8)) run.killIn = 1 + static_cast<int>(dice.rnd() % 3);
+    // Now and then killed between two answers, the rest never delivered.
+    dice.purchase(*run.g, *run.s, run.w->si.memoryStore, true, [&] {
+      if (!run.killed && chance(3)) run.killed = run.leave();
+      return run.killed.has_value();
+    });
+    if (!run.killed && chance(30)) run.g->gemEnd();
+    if (!run.killed && chance(20)) run.g->re_start();
+    if (!run.killed) note(run.s->records());
+    if (!run.killed && !chance(12)) continue;
+    // The launch ends: killed inside a delivery, or at a moment between (every
+    // change is on the device already, so a clean exit leaves the same).
+    if (run.killed) {
+      ++kills;
+      device = *run.killed;
+      SimulatedPurchases atKill;
+      atKill.loadState(device.store);
+      note(atKill.records());
+    } else {
+      device = run.leave();
+    }
+    r.reset();
+    std::string text = device.store;
+    if (chance(40)) {
+      ++damaged;
+      text = damage(text, ledgerOf(device.save), dice.rnd);
+    }
+    if (text == "\x01") {
+      fs::remove(file);
+    } else {
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    }
+    ++launches;
+    r = std::make_unique<FiledRun>(file, device.save);
+  }
+  note(r->s->records());
+  // A last calm launch delivers whatever is still pending.
+  Device last = r->leave();
+  r.reset();
+  FiledRun calm(file, last.save);
+  calm.s->deliverAll();
+  calm.g->loadGemLedger();
+  long long owed = 0;
+  for (const auto& [token, product] : sold) owed += gems.at(product);
+  EXPECT_EQ(calm.g->jem, owed);
+  std::multiset<std::string> ledger(calm.g->gemLedger.begin(), calm.g->gemLedger.end());
+  for (const auto& [token, product] : sold) EXPECT_EQ(ledger.count(token), 1u) << token;
+  EXPECT_EQ(ledger.size(), sold.size());
+  // The roads the soak is for were all taken.
+  EXPECT_GT(kills, 10);
+  EXPECT_GT(damaged, 10);
+  EXPECT_GT(launches, 40);
+  fs::remove_all(dir);
 }
 
 }  // namespace

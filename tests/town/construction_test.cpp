@@ -119,6 +119,22 @@ TEST(Construction, ShortMaterialsRefuseTheOrderAndChangeNothing) {
   }
 }
 
+// A refusal used to be a twitch of the panel and a red flush of counters
+// that are red already: it is said on the panel for as long as the dialog
+// stays open, and the short counters stand out for a second at least.
+TEST(Construction, ARefusalIsSaidOnThePanelAndTheShortCountersStandOut) {
+  Carpenter t(3, 35, 99, 99);
+  t.open();
+  ASSERT_EQ(t.dialogAt(), 21);
+  EXPECT_FALSE(test::peek(t.panel(), "short"));
+  ASSERT_TRUE(t.build());
+  EXPECT_TRUE(test::peek(t.panel(), "short"));
+  t.rg.ticks(26);
+  EXPECT_EQ(t.g.mtl.find("mtl.mtMc1").currentLabel(), "no");
+  EXPECT_EQ(t.panel().currentFrame(), 14);
+  EXPECT_TRUE(test::peek(t.panel(), "short"));
+}
+
 TEST(Construction, ThePanelShowsCountsAgainstCostsRedOnlyWhereShort) {
   for (std::int32_t mt1 : {35, 36}) {
     Carpenter t(3, mt1, 12, 40);

@@ -249,6 +249,29 @@ TEST(TownKnockOut, TheFoodShopOpensWithoutTheMeterAndTheHeroComesAtTheEnd) {
   EXPECT_EQ(t.at("hero"), "in");
 }
 
+// The player did not choose the food shop after a lost fight: the shop says why,
+// and only then.
+TEST(TownKnockOut, TheShopSaysWhyTheHeroIsThereAndAVisitByChoiceDoesNot) {
+  Town t;
+  t.tap("bg.s_f.btn_s1.btn");
+  EXPECT_EQ(t.runToStop(), 21);
+  EXPECT_FALSE(test::peek(t.town(), "koNote"));
+  t.tap("out.btn");
+  t.runToStop();
+
+  t.g.h_hp_judge = true;
+  t.g.gotoAndPlay("go_t0");
+  ASSERT_TRUE(t.rg.settle());
+  EXPECT_EQ(t.runToStop(), 242);
+  ClipRef note = test::peek(t.town(), "koNote");
+  ASSERT_TRUE(note);
+  EXPECT_TRUE(note->visible);
+  EXPECT_EQ(note->timeline().look.caption, "Knocked out: a meal brings your HP back");
+  t.tap("out.btn");
+  t.runToStop();
+  EXPECT_FALSE(test::peek(t.town(), "koNote"));
+}
+
 TEST(TownPark, FightMusicThereTownMusicBackAndTheMeterUntouched) {
   Town t;
   t.rg.ticks(10);  // the meter has slid in

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/desktop/options.h"
+#include "app/sim/command_line.h"
 #include "app/desktop/store_panel.h"
 #include "app/desktop/test_store.h"
 #include "app/desktop/title.h"
@@ -90,7 +91,7 @@ int run(const Options& opts) {
   const std::filesystem::path savePath = opts.store.empty() ? SqliteStore::defaultPath() : std::filesystem::path(opts.store);
   SqliteStore store(savePath);
   SDL_SetWindowTitle(window->sdl(), windowTitle(store).c_str());
-  TestStore purchases(TestStore::besideSave(savePath));
+  TestStore purchases(platform::StoreRecordsFile::besideSave(savePath));
   StorePanel panel;
   Services services{clock, timers, random, lifecycle, system, network, links, sound, store, purchases};
 
@@ -104,7 +105,9 @@ int run(const Options& opts) {
 
   bool invoked = false;
   int frames = 0;
+  // Each tick and each event commits its saves once, at its end.
   auto frame = [&] {
+    sim::SaveBatch batch(root);
     ++frames;
     // The store's answers come between frames, as a phone's do.
     purchases.betweenFrames(router);
@@ -119,11 +122,17 @@ int run(const Options& opts) {
   auto pump = [&] {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+      sim::SaveBatch batch(root);
       if (purchases.screen() && panel.handle(e, window->view(), purchases)) continue;
       router.handle(e);
     }
+    sim::SaveBatch batch(root);
     if (lifecycle.exitRequests() > 0 || terminated) router.exitRequested();
     purchases.betweenFrames(router);
+  };
+  auto poll = [&] {
+    sim::SaveBatch batch(root);
+    timers.poll();
   };
 
   if (script.is_open()) {
@@ -139,7 +148,7 @@ int run(const Options& opts) {
     rig.purchases = &purchases.simulated();
     rig.frame = [&] {
       frame();
-      timers.poll();
+      poll();
     };
     rig.shoot = [&window](const Stage& shown, const std::string& path) { return window->shoot(shown, path); };
     sim::Driver driver(rig, std::cout);
@@ -156,7 +165,7 @@ int run(const Options& opts) {
     // N frames of its own after a script's; the first is the one above.
     for (int i = 1; i <= opts.frames && !router.closed(); ++i) {
       if (i > 1 || scripted > 0) frame();
-      timers.poll();
+      poll();
       pump();
     }
     if (auto why = window->shoot(stage, opts.screenshot); !why.empty()) {
@@ -176,10 +185,10 @@ int run(const Options& opts) {
     int due = pacer.advance(now - last, stage.frameRate());
     last = now;
     for (int i = 0; i < due && !router.closed(); ++i) frame();
-    timers.poll();
+    poll();
     if (due > 0 || now - lastDraw >= kIdleRedrawMs) {
       window->draw(stage);
-      if (purchases.screen()) panel.draw(window->sdlRenderer(), window->view(), "Product: " + *purchases.screen());
+      if (auto offer = purchases.offer()) panel.draw(window->sdlRenderer(), window->view(), *offer);
       window->present();
       lastDraw = now;
     }
@@ -205,6 +214,11 @@ int main(int argc, char** argv) {
   if (parsed.options->help) {
     std::fputs(zuvo::desktop::usage().c_str(), stdout);
     return 0;
+  }
+  if (!parsed.options->language.empty()) {
+    if (auto note = zuvo::sim::languageNote(parsed.options->language); !note.empty()) {
+      std::fprintf(stderr, "zuvo: %s\n", note.c_str());
+    }
   }
   return zuvo::desktop::run(*parsed.options);
 }

@@ -1,8 +1,9 @@
 #include "app/desktop/options.h"
 
-#include <cctype>
 #include <charconv>
 #include <set>
+
+#include "app/sim/command_line.h"
 
 namespace zuvo::desktop {
 
@@ -13,16 +14,6 @@ std::optional<int> wholeNumber(const std::string& s, int lo, int hi) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc{} || end != s.data() + s.size() || v < lo || v > hi) return std::nullopt;
   return v;
-}
-
-// "en", "ja", "zh-CN": letters, optionally a dash and a region.
-bool languageCode(const std::string& s) {
-  if (s.size() < 2 || s.size() > 16) return false;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    char c = s[i];
-    if (!std::isalpha(static_cast<unsigned char>(c)) && !(c == '-' && i > 0 && i + 1 < s.size())) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -59,18 +50,24 @@ Parsed parseOptions(const std::vector<std::string>& args) {
     }
     if (!seen.insert(a).second) return {std::nullopt, a + " given twice"};
     if (i + 1 >= args.size()) return {std::nullopt, a + " needs a value"};
+    // "--store --lang en": a value forgotten, never a file named "--lang".
+    if (sim::isOption(args[i + 1])) return {std::nullopt, a + " needs a value, not the option " + args[i + 1]};
     const std::string& v = args[++i];
     if (a == "--store") {
       if (v.empty()) return {std::nullopt, "--store needs a path"};
+      if (auto why = sim::notASave(v); !why.empty()) return {std::nullopt, "--store " + why};
       o.store = v;
     } else if (a == "--lang") {
-      if (!languageCode(v)) return {std::nullopt, "--lang needs a language code such as en or zh-TW, not \"" + v + "\""};
+      if (!sim::isLanguageCode(v)) {
+        return {std::nullopt, "--lang needs a language code such as en or zh-TW, not \"" + v + "\""};
+      }
       o.language = v;
     } else if (a == "--fps") {
       o.fps = wholeNumber(v, 1, 240);
       if (!o.fps) return {std::nullopt, "--fps needs a whole number from 1 to 240, not \"" + v + "\""};
     } else if (a == "--script") {
       if (v.empty()) return {std::nullopt, "--script needs a file name"};
+      if (auto why = sim::notAScript(v); !why.empty()) return {std::nullopt, "--script " + why};
       o.script = v;
     } else if (a == "--net") {
       if (v != "on" && v != "off") return {std::nullopt, "--net needs on or off, not \"" + v + "\""};

@@ -35,21 +35,35 @@ StorePanel::~StorePanel() {
   for (auto& [px, f] : fonts_) TTF_CloseFont(f);
 }
 
-std::optional<TestStore::Answer> StorePanel::buttonAt(const Viewport& v, int wx, int wy) const {
+std::optional<TestStore::Answer> StorePanel::buttonAt(const Viewport& v, const TestStore& store, int wx, int wy) const {
   const double x = v.toStageX(wx), y = v.toStageY(wy);
+  const auto offer = store.offer();
+  if (offer && offer->delivered) {
+    if (kOk.contains(x, y)) return TestStore::Answer::Ok;
+    return std::nullopt;
+  }
   if (kBuy.contains(x, y)) return TestStore::Answer::Buy;
   if (kDecline.contains(x, y)) return TestStore::Answer::Decline;
   return std::nullopt;
 }
 
+std::string StorePanel::heading(const TestStore::Offer& o) {
+  if (o.delivered) return o.pack + " delivered";
+  return o.price.empty() ? o.pack : o.pack + ", " + o.price;
+}
+
+std::string StorePanel::subline(const TestStore::Offer& o) {
+  return o.delivered ? "test store, no money was taken" : "test store, no money is taken";
+}
+
 bool StorePanel::handle(const SDL_Event& e, const Viewport& view, TestStore& store) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT) pressed_ = buttonAt(view, e.button.x, e.button.y);
+      if (e.button.button == SDL_BUTTON_LEFT) pressed_ = buttonAt(view, store, e.button.x, e.button.y);
       return true;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT) {
-        auto at = buttonAt(view, e.button.x, e.button.y);
+        auto at = buttonAt(view, store, e.button.x, e.button.y);
         if (at && at == pressed_) store.answer(*at);
         pressed_.reset();
       }
@@ -100,7 +114,7 @@ void StorePanel::text(SDL_Renderer* r, const std::string& s, int px, double cx, 
   SDL_FreeSurface(surface);
 }
 
-void StorePanel::draw(SDL_Renderer* r, const Viewport& v, const std::string& product) {
+void StorePanel::draw(SDL_Renderer* r, const Viewport& v, const TestStore::Offer& offer) {
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   // The game stays visible, dimmed, beneath: it is away, not gone.
   fill(r, SDL_Rect{0, 0, static_cast<int>(v.outWidth), static_cast<int>(v.outHeight)}, 0x000000, 150);
@@ -108,15 +122,22 @@ void StorePanel::draw(SDL_Renderer* r, const Viewport& v, const std::string& pro
   const SDL_Rect box = toWindow(v, kPanel);
   fill(r, box, 0xF4F4F0);
   outline(r, box, 0x303030);
-  const SDL_Rect buy = toWindow(v, kBuy), decline = toWindow(v, kDecline);
-  fill(r, buy, 0x2E9E4F);
-  fill(r, decline, 0x8A8A8A);
   const double cx = v.left + (kPanel.x + kPanel.w / 2) * v.scale;
-  const int big = static_cast<int>(std::lround(15 * v.scale)), small = static_cast<int>(std::lround(11 * v.scale));
-  text(r, kTitle, big, cx, v.top + (kPanel.y + 28) * v.scale, 0x202020);
-  text(r, product, small, cx, v.top + (kPanel.y + 68) * v.scale, 0x404040);
-  text(r, "Buy", big, buy.x + buy.w / 2.0, buy.y + buy.h / 2.0, 0xFFFFFF);
-  text(r, "Decline", big, decline.x + decline.w / 2.0, decline.y + decline.h / 2.0, 0xFFFFFF);
+  const int big = static_cast<int>(std::lround(18 * v.scale)), small = static_cast<int>(std::lround(12 * v.scale));
+  const int button = static_cast<int>(std::lround(15 * v.scale));
+  text(r, heading(offer), big, cx, v.top + (kPanel.y + 36) * v.scale, 0x202020);
+  text(r, subline(offer), small, cx, v.top + (kPanel.y + 72) * v.scale, 0x505050);
+  auto labelled = [&](const PanelBox& b, unsigned rgb, const char* label) {
+    const SDL_Rect at = toWindow(v, b);
+    fill(r, at, rgb);
+    text(r, label, button, at.x + at.w / 2.0, at.y + at.h / 2.0, 0xFFFFFF);
+  };
+  if (offer.delivered) {
+    labelled(kOk, 0x2E9E4F, "OK");
+  } else {
+    labelled(kBuy, 0x2E9E4F, "Buy");
+    labelled(kDecline, 0x8A8A8A, "Decline");
+  }
 }
 
 }  // namespace zuvo::desktop

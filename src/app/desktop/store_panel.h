@@ -1,6 +1,7 @@
 // The test store's purchase screen as the desktop draws it: a panel over the
-// dimmed game saying that no money is taken, the product, and Buy / Decline.
-// While it shows it takes every click and key; Escape declines, as a phone's
+// dimmed game naming the pack and its price, saying that no money is taken,
+// with Buy / Decline; once the pack is delivered it says so, with Ok. While it
+// shows it takes every click and key; Escape declines or closes, as a phone's
 // back key leaves a store screen.
 #pragma once
 
@@ -25,10 +26,14 @@ struct PanelBox {
 
 class StorePanel {
  public:
-  static constexpr const char* kTitle = "Test store: no money is taken";
   static constexpr PanelBox kPanel{80, 70, 320, 170};
   static constexpr PanelBox kBuy{110, 180, 110, 40};
   static constexpr PanelBox kDecline{260, 180, 110, 40};
+  static constexpr PanelBox kOk{185, 180, 110, 40};
+
+  // The panel's two lines: the pack and what it costs, then what this store is.
+  static std::string heading(const TestStore::Offer& offer);
+  static std::string subline(const TestStore::Offer& offer);
 
   StorePanel() = default;
   ~StorePanel();
@@ -40,10 +45,11 @@ class StorePanel {
   // pressed on, or Escape, answers the store.
   bool handle(const SDL_Event& e, const platform::sdl::Viewport& view, TestStore& store);
   // Drawn over the game's frame, before it is presented.
-  void draw(SDL_Renderer* renderer, const platform::sdl::Viewport& view, const std::string& product);
+  void draw(SDL_Renderer* renderer, const platform::sdl::Viewport& view, const TestStore::Offer& offer);
 
  private:
-  std::optional<TestStore::Answer> buttonAt(const platform::sdl::Viewport& view, int wx, int wy) const;
+  std::optional<TestStore::Answer> buttonAt(const platform::sdl::Viewport& view, const TestStore& store, int wx,
+                                            int wy) const;
   void text(SDL_Renderer* renderer, const std::string& s, int px, double cx, double cy, unsigned rgb);
   TTF_Font* font(int px);
 

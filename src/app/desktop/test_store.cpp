@@ -1,10 +1,9 @@
 #include "app/desktop/test_store.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include <utility>
 
+#include "core/game_root.h"
 #include "platform/sdl/event_router.h"
 
 namespace zuvo::desktop {
@@ -12,36 +11,22 @@ namespace zuvo::desktop {
 using platform::Purchase;
 using platform::PurchaseEvent;
 
-TestStore::TestStore(std::filesystem::path stateFile) : file_(std::move(stateFile)) {
+namespace {
+
+// The gems of each pack the game sells, as its shop names them.
+constexpr std::pair<const char*, int> kPacks[] = {{GameRoot::TEST_PRODUCT_ID_1_ANDROID, GameRoot::gem_01},
+                                                  {GameRoot::TEST_PRODUCT_ID_2_ANDROID, GameRoot::gem_02},
+                                                  {GameRoot::TEST_PRODUCT_ID_3_ANDROID, GameRoot::gem_03}};
+
+}  // namespace
+
+TestStore::TestStore(const std::filesystem::path& stateFile) {
   store_.switches.supported = true;
-  kept_ = store_.saveState();  // a store that sold nothing leaves no file
-  if (file_.empty()) return;
-  std::ifstream in(file_);
-  if (!in) return;  // nothing sold yet
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
-  if (store_.loadState(text.str())) {
-    kept_ = store_.saveState();
-    return;
-  }
-  // Never written over: what it held stays where the player can find it.
-  std::error_code ec;
-  std::filesystem::path aside = file_;
-  aside += ".corrupt";
-  std::filesystem::rename(file_, aside, ec);
-  std::fprintf(stderr, "zuvo: the test store's records in %s cannot be read; %s, and the store starts empty\n",
-               file_.string().c_str(), ec ? "they stay as they are" : ("moved to " + aside.string()).c_str());
-  if (ec) file_.clear();
+  if (stateFile.empty()) return;
+  file_.emplace(stateFile, store_, [](const std::string& text) { std::fprintf(stderr, "zuvo: %s\n", text.c_str()); });
 }
 
-TestStore::~TestStore() { keep(); }
-
-std::filesystem::path TestStore::besideSave(const std::filesystem::path& save) {
-  std::filesystem::path p = save;
-  p += ".store-service";
-  return p;
-}
+TestStore::~TestStore() = default;
 
 void TestStore::attach(PurchaseEvent ev, std::string_view handler, Handler fn) {
   store_.attach(ev, handler, std::move(fn));
@@ -70,49 +55,47 @@ void TestStore::makePurchase(const std::string& productId, int quantity) {
   screen_ = productId;
 }
 
+std::optional<std::string> TestStore::screen() const { return screen_; }
+
+std::optional<TestStore::Offer> TestStore::offer() const {
+  if (!screen_) return std::nullopt;
+  Offer o;
+  o.productId = *screen_;
+  o.pack = *screen_;
+  for (const auto& [id, gems] : kPacks) {
+    if (*screen_ == id) o.pack = std::to_string(gems) + " gems";
+  }
+  for (const platform::Product& p : store_.catalogue()) {
+    if (p.id == *screen_) o.price = p.price;
+  }
+  o.delivered = delivered_;
+  return o;
+}
+
 void TestStore::answer(Answer a) {
   if (!screen_) return;
+  if (delivered_) {
+    if (a == Answer::Buy) return;
+    screen_.reset();
+    delivered_ = false;
+    return;
+  }
+  if (a == Answer::Ok) return;
   platform::SimulatedPurchases::Outcome o;
   if (a == Answer::Decline) o.failure = platform::PurchaseError::UserCancelled;
   store_.queueOutcome(o);
   // An earlier consume, still on its way, goes first: the pack is then free to buy again.
   store_.deliverAll();
+  const std::size_t before = store_.records().size();
   store_.makePurchase(*screen_, 1);
-  screen_.reset();
   store_.deliverAll();
-  keep();
+  delivered_ = store_.records().size() > before;
+  if (!delivered_) screen_.reset();
 }
 
 void TestStore::betweenFrames(platform::sdl::EventRouter& router) {
   store_.deliverAll();
   router.cover(screen_.has_value());
-  keep();
-}
-
-// Written whole to a file beside, then moved over the old one, so a run cut
-// off while writing leaves the last records whole.
-void TestStore::keep() {
-  if (file_.empty()) return;
-  std::string now = store_.saveState();
-  if (now == kept_) return;
-  std::filesystem::path next = file_;
-  next += ".new";
-  bool ok = false;
-  {
-    std::ofstream out(next, std::ios::trunc);
-    out << now;
-    out.close();
-    ok = static_cast<bool>(out);
-  }
-  std::error_code ec;
-  if (ok) std::filesystem::rename(next, file_, ec);
-  if (ok && !ec) {
-    kept_ = std::move(now);
-    keepFailed_ = false;
-    return;
-  }
-  if (!keepFailed_) std::fprintf(stderr, "zuvo: cannot keep the test store's records in %s\n", file_.string().c_str());
-  keepFailed_ = true;
 }
 
 }  // namespace zuvo::desktop

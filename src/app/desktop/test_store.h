@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/stand_ins.h"
+#include "platform/store_records_file.h"
 
 namespace zuvo::platform::sdl {
 class EventRouter;
@@ -19,17 +20,24 @@ namespace zuvo::desktop {
 
 class TestStore : public platform::Purchases {
  public:
-  enum class Answer { Buy, Decline };
+  // Buy and Decline answer the offer; Ok (or Decline, the back key) closes
+  // the screen once it says the pack was delivered.
+  enum class Answer { Buy, Decline, Ok };
 
-  // An empty path keeps the records in memory only. A file that holds no
-  // records of ours is moved aside to PATH.corrupt and the store starts empty.
-  explicit TestStore(std::filesystem::path stateFile);
+  // What the purchase screen shows of its pack.
+  struct Offer {
+    std::string productId;
+    std::string pack;   // "100 gems", or the product id for a product of no pack
+    std::string price;  // as the store priced it for the game; empty before it did
+    bool delivered = false;  // bought, and its record handed to the game
+  };
+
+  // An empty path keeps the records in memory only; else they are kept as
+  // platform::StoreRecordsFile keeps them, its messages going to stderr.
+  explicit TestStore(const std::filesystem::path& stateFile);
   ~TestStore() override;
   TestStore(const TestStore&) = delete;
   TestStore& operator=(const TestStore&) = delete;
-
-  // The file beside a save file.
-  static std::filesystem::path besideSave(const std::filesystem::path& save);
 
   bool supported() const override { return true; }
   std::string implementationName() const override { return "Android"; }
@@ -47,9 +55,12 @@ class TestStore : public platform::Purchases {
   void queryOwnedPurchases() override;
 
   // The product the purchase screen offers, while it shows.
-  const std::optional<std::string>& screen() const { return screen_; }
-  // The player's answer: the screen closes and the store's answer to the
-  // purchase reaches the game at once, before the game comes back.
+  std::optional<std::string> screen() const;
+  // What it shows, while it does.
+  std::optional<Offer> offer() const;
+  // The player's answer. The store's answer to the purchase reaches the game
+  // at once, before the game comes back; a pack bought and delivered keeps
+  // the screen up to say so until Ok, else the screen closes.
   void answer(Answer a);
   // Between two frames: the store's waiting answers reach the game, the game
   // is away exactly while the purchase screen shows, and the records are kept.
@@ -59,13 +70,10 @@ class TestStore : public platform::Purchases {
   platform::SimulatedPurchases& simulated() { return store_; }
 
  private:
-  void keep();
-
   platform::SimulatedPurchases store_;
-  std::filesystem::path file_;
-  std::string kept_;
-  bool keepFailed_ = false;
+  std::optional<platform::StoreRecordsFile> file_;
   std::optional<std::string> screen_;
+  bool delivered_ = false;
 };
 
 }  // namespace zuvo::desktop

@@ -1,16 +1,21 @@
 #include "app/sim/driver.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <istream>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
 
+#include "app/sim/command_line.h"
 #include "platform/registry.h"
 #include "platform/store_value.h"
 
@@ -173,18 +178,35 @@ bool sameValue(std::string_view actual, std::string_view expected) {
 
 Options parseOptions(int argc, char** argv) {
   Options o;
+  std::vector<std::string_view> seen;
+  // A value is never missing, empty or another option: "--store --lang en"
+  // or "--lang town.sim" is a value forgotten, not a save or a language.
   auto value = [&](int& i) -> std::string {
-    if (i + 1 >= argc) throw UsageError(std::string(argv[i]) + " needs a value");
+    const std::string_view option = argv[i];
+    if (std::find(seen.begin(), seen.end(), option) != seen.end()) throw UsageError(std::string(option) + " given twice");
+    seen.push_back(option);
+    if (i + 1 >= argc || !*argv[i + 1]) throw UsageError(std::string(option) + " needs a value");
+    if (isOption(argv[i + 1])) {
+      throw UsageError(std::string(option) + " needs a value, not the option " + argv[i + 1]);
+    }
     return argv[++i];
   };
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     if (a == "--store") {
       o.storePath = value(i);
+      if (auto why = notASave(*o.storePath); !why.empty()) throw UsageError("--store " + why);
     } else if (a == "--os") {
       o.os = value(i);
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(o.os, ec)) {
+        throw UsageError("--os needs an operating-system name, not the file " + o.os);
+      }
     } else if (a == "--lang") {
       o.language = value(i);
+      if (!isLanguageCode(o.language)) {
+        throw UsageError("--lang needs a language code such as en or zh-TW, not \"" + o.language + "\"");
+      }
     } else if (a == "--net") {
       std::string v = value(i);
       if (v != "on" && v != "off") throw UsageError("--net takes on or off, not " + v);
@@ -196,12 +218,13 @@ Options parseOptions(int argc, char** argv) {
       o.seed = *n;
     } else if (a == "-h" || a == "--help") {
       throw UsageError("");
-    } else if (a.size() > 1 && a.front() == '-') {
+    } else if (isOption(a)) {
       throw UsageError("unknown option " + std::string(a));
     } else if (o.script) {
       throw UsageError("only one script, please");
     } else {
       o.script = std::string(a);
+      if (auto why = notAScript(*o.script); !why.empty()) throw UsageError(why);
     }
   }
   return o;
@@ -219,36 +242,30 @@ Headless::Headless(const Options& opt)
   standIns_.system.onMultiTouchChange([this](bool on) { stage_.setMultiTouch(on); });
   root_ = makeRoot(stage_, services_);
   if (opt.storePath) {
-    storeServicePath_ = *opt.storePath + ".store-service";
-    std::ifstream in(storeServicePath_);
-    std::stringstream text;
-    text << in.rdbuf();
-    // A missing or unreadable file is a store that has sold nothing yet.
-    if (in) standIns_.purchases.loadState(text.str());
+    records_.emplace(platform::StoreRecordsFile::besideSave(*opt.storePath), standIns_.purchases,
+                     [](const std::string& text) { std::cerr << "zuvo-sim: " << text << '\n'; });
   }
 }
 
-Headless::~Headless() {
-  if (storeServicePath_.empty()) return;
-  std::ofstream out(storeServicePath_, std::ios::trunc);
-  out << standIns_.purchases.saveState();
-}
+Headless::~Headless() = default;
 
-Rig Headless::rig() {
+Rig standInRig(platform::Stage& stage, platform::Services& services, SimRoot& root, platform::StandIns& si) {
   Rig r;
-  r.stage = &stage_;
-  r.services = &services_;
-  r.root = &root_;
-  r.system = &standIns_.system;
-  r.lifecycle = &standIns_.lifecycle;
-  r.network = &standIns_.network;
-  r.clock = &standIns_.clock;
-  r.random = &standIns_.random;
-  r.links = &standIns_.links;
-  r.sound = &standIns_.sound;
-  r.purchases = &standIns_.purchases;
+  r.stage = &stage;
+  r.services = &services;
+  r.root = &root;
+  r.system = &si.system;
+  r.lifecycle = &si.lifecycle;
+  r.network = &si.network;
+  r.clock = &si.clock;
+  r.random = &si.random;
+  r.links = &si.links;
+  r.sound = &si.sound;
+  r.purchases = &si.purchases;
   return r;
 }
+
+Rig Headless::rig() { return standInRig(stage_, services_, root_, standIns_); }
 
 Driver::Driver(const Options& opt, std::ostream& out) : Driver(std::make_unique<Headless>(opt), out) {}
 
@@ -290,6 +307,7 @@ Clip& Driver::needClip(std::string_view path) const {
 }
 
 void Driver::tick() {
+  SaveBatch batch(*rig_.root);
   if (rig_.frame) {
     rig_.frame();
   } else {
@@ -487,6 +505,9 @@ void Driver::run(std::string_view rawLine) {
   std::string_view cmd = firstWord(stripComment(rawLine), args);
   if (cmd.empty()) return;
   if (cmd != "expect") checkClaimed();
+  // A command is one event, its saves one commit; a tick is a commit of its own.
+  std::optional<SaveBatch> batch;
+  if (cmd != "tick" && cmd != "until") batch.emplace(*rig_.root);
 
   if (cmd == "tick") {
     std::uint64_t n = args.empty() ? 1 : needCount(args, "tick count", kMaxTicks);

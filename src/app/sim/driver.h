@@ -17,6 +17,7 @@
 #include "platform/sqlite/sqlite_store.h"
 #include "platform/stage.h"
 #include "platform/stand_ins.h"
+#include "platform/store_records_file.h"
 
 namespace zuvo::sim {
 
@@ -76,6 +77,9 @@ struct Rig {
   Camera shoot;
 };
 
+// A rig with every control of the stand-ins.
+Rig standInRig(platform::Stage& stage, platform::Services& services, SimRoot& root, platform::StandIns& si);
+
 // The game on the deterministic stand-ins, as zuvo-sim runs it.
 class Headless {
  public:
@@ -83,14 +87,14 @@ class Headless {
   static constexpr double kStartMs = 1'700'000'000'000;
 
   explicit Headless(const Options& opt);
-  // The test store's records go into a file beside the save, for the next run.
   ~Headless();
   Rig rig();
 
  private:
   platform::StandIns standIns_;
   std::unique_ptr<platform::SqliteStore> sqlite_;
-  std::string storeServicePath_;
+  // With a save file, the test store's records in a file beside it, for the next run.
+  std::optional<platform::StoreRecordsFile> records_;
   platform::Services services_;
   platform::Library library_;
   platform::Stage stage_;

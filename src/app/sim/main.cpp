@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/sim/command_line.h"
 #include "app/sim/driver.h"
 
 #if ZUVO_SHOTS
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return *e.what() ? 2 : 0;
   }
+
+  if (auto note = languageNote(opt.language); !note.empty()) std::cerr << "zuvo-sim: " << note << '\n';
 
   std::ifstream file;
   std::istream* in = &std::cin;

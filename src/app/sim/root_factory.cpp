@@ -10,7 +10,8 @@ SimRoot makeRoot(platform::Stage& stage, platform::Services& services) {
   GameRoot* game = root.get();
   // Shared lists live in the game's fields until the next flush: put them in
   // the store before anyone reads it.
-  return SimRoot{root, game, [game] { game->syncSharedLists(); }};
+  return SimRoot{root, game, [game] { game->syncSharedLists(); }, [game] { game->saveStore().hold(); },
+                 [game] { game->saveStore().release(*game); }};
 }
 
 std::string packProductId(int pack) {

@@ -18,6 +18,26 @@ struct SimRoot {
   // Run before the driver reads the store, for a root that holds some of
   // the store's content in its own fields until the next flush.
   std::function<void()> beforeStoreRead;
+  // Saves made between the two reach the device as one commit at the last
+  // release: the programs hold the saves of each tick and each event.
+  std::function<void()> holdSaves;
+  std::function<void()> releaseSaves;
+};
+
+// The saves of one tick or one event, committed once when it ends.
+class SaveBatch {
+ public:
+  explicit SaveBatch(const SimRoot& root) : root_(root) {
+    if (root_.holdSaves) root_.holdSaves();
+  }
+  ~SaveBatch() {
+    if (root_.releaseSaves) root_.releaseSaves();
+  }
+  SaveBatch(const SaveBatch&) = delete;
+  SaveBatch& operator=(const SaveBatch&) = delete;
+
+ private:
+  const SimRoot& root_;
 };
 
 // Defines the root's clip classes in the stage's library and makes the root;

@@ -31,6 +31,22 @@ Rgba withAlpha(Rgba c, double alpha) {
   return {c.r, c.g, c.b, static_cast<std::uint8_t>(std::clamp(std::lround(c.a * alpha), 0L, 255L))};
 }
 
+void Canvas::within(double x, double y, double w, double h, const std::function<void()>& draw) {
+  SDL_Rect before{};
+  const bool cut = SDL_RenderIsClipEnabled(sdl_) == SDL_TRUE;
+  if (cut) SDL_RenderGetClipRect(sdl_, &before);
+  const int left = s16(px(x)), top = s16(py(y));
+  SDL_Rect area{left, top, std::max(0, s16(px(x + w)) - left), std::max(0, s16(py(y + h)) - top)};
+  SDL_Rect inside = area;
+  if (cut && SDL_IntersectRect(&before, &area, &inside) == SDL_FALSE) inside = {left, top, 0, 0};
+  // An empty cut would lift the cut altogether: nothing is drawn instead.
+  if (inside.w > 0 && inside.h > 0) {
+    SDL_RenderSetClipRect(sdl_, &inside);
+    draw();
+  }
+  SDL_RenderSetClipRect(sdl_, cut ? &before : nullptr);
+}
+
 void Canvas::box(double x, double y, double w, double h, Rgba c) {
   if (c.a == 0 || w <= 0 || h <= 0) return;
   boxRGBA(sdl_, s16(px(x)), s16(py(y)), s16(px(x + w) - 1), s16(py(y + h) - 1), c.r, c.g, c.b, c.a);

@@ -49,6 +49,9 @@ class Canvas {
   // A star of `points` spikes: sparks, bursts, stars over a dizzy head.
   void star(double cx, double cy, double outer, double inner, int points, double turn, Rgba c);
   void text(const std::string& s, double x, double y, double size, Rgba c) const;
+  // Runs `draw` with everything it draws cut at the box (x, y, w, h), inside
+  // whatever cut stands already: a scene that slides past its frame.
+  void within(double x, double y, double w, double h, const std::function<void()>& draw);
 
  private:
   double px(double x) const { return vp_.left + x * vp_.scale; }

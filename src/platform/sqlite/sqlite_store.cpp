@@ -114,6 +114,14 @@ int bindValue(sqlite3_stmt* st, const StoreValue& v) {
   }
 }
 
+// Doubles by their bits: NaN is the value it was, and -0 is not 0.
+bool sameValue(const StoreValue& a, const StoreValue& b) {
+  const double* x = std::get_if<double>(&a);
+  const double* y = std::get_if<double>(&b);
+  if (x && y) return std::bit_cast<std::uint64_t>(*x) == std::bit_cast<std::uint64_t>(*y);
+  return a == b;
+}
+
 }  // namespace
 
 SqliteStore::SqliteStore(std::filesystem::path path) : path_(std::move(path)) {
@@ -376,13 +384,17 @@ std::optional<StoreValue> SqliteStore::get(const std::string& key) const {
   return it->second;
 }
 
+bool SqliteStore::holdsList(const std::string& key, const std::vector<std::int32_t>& list) const {
+  auto it = values_.find(key);
+  return it != values_.end() && isList(it->second, list);
+}
+
 void SqliteStore::set(const std::string& key, StoreValue value) {
   auto it = values_.find(key);
   if (it == values_.end()) {
     values_.emplace(key, std::move(value));
-  } else if (it->second == value && !std::holds_alternative<double>(value)) {
-    // The game puts every list back before each flush; an unchanged one
-    // costs nothing. (Doubles always count: NaN never equals itself.)
+  } else if (sameValue(it->second, value)) {
+    // A key saved again with the value the file holds costs nothing.
     return;
   } else {
     it->second = std::move(value);

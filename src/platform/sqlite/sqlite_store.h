@@ -31,6 +31,7 @@ class SqliteStore : public KeyValueStore {
 
   std::optional<StoreValue> get(const std::string& key) const override;
   void set(const std::string& key, StoreValue value) override;
+  bool holdsList(const std::string& key, const std::vector<std::int32_t>& list) const override;
   void flush() override;
   std::vector<std::string> keys() const override;
 
