@@ -60,13 +60,14 @@ const Carried kCarried[] = {
     {"btn_fight_4_129", "on", "exit", "mc_btn_i_130"},
     {"btn_fight_4_129", "off", "exit", "mc_btn_robot_132"},
 };
-// Under the face's caption.
-constexpr double kCarriedX = 6, kCarriedY = 42;
+// Over the whole face, at its size: what reads as a button takes the tap
+// wherever it is drawn, and a face without one reads as locked.
+constexpr double kCarriedX = 0, kCarriedY = 0;
 
 void defineFace(platform::Library& lib, const Face& face) {
   TimelineBuilder tl(face.className);
   tl.frames(1 + static_cast<int>(face.labels.size()));
-  tl.look({Look::Shape::Frame, 0x505860, 56, 40, face.caption, true});
+  tl.look({Look::Shape::Frame, 0x505860, clips::kMenuFaceW, clips::kMenuFaceH, face.caption, true});
   for (std::size_t i = 0; i < face.labels.size(); ++i) tl.label(face.labels[i], 2 + static_cast<int>(i));
   const int last = 1 + static_cast<int>(face.labels.size());
   for (const Carried& c : kCarried) {
@@ -89,8 +90,8 @@ void defineFace(platform::Library& lib, const Face& face) {
 
 // A clip whose first frame stops it and arms its inner `btn` for a click.
 void defineButton(platform::Library& lib, const std::string& className, const char* caption,
-                  void (*onClick)(GameRoot&, Clip& holder)) {
-  clips::definePicture(lib, className + "_btn", {Look::Shape::Rect, 0x3c6fb0, 52, 22, caption});
+                  void (*onClick)(GameRoot&, Clip& holder), double width = 52, double height = 22) {
+  clips::definePicture(lib, className + "_btn", {Look::Shape::Rect, 0x3c6fb0, width, height, caption});
   TimelineBuilder tl(className);
   tl.child("btn", className + "_btn", 1, 1);
   tl.frame(1, [onClick](Clip& self) {
@@ -124,8 +125,9 @@ void GameRoot::add_skill() {
 
 void defineBattleMenu(platform::Library& lib) {
   for (const Face& face : kFaces) defineFace(lib, face);
-  defineButton(lib, "btn_skill_menu_118", "Skills", [](GameRoot& g, Clip&) { g.add_skill(); });
-  defineButton(lib, "btn_skill_scouter1_121", "Scouter", [](GameRoot& g, Clip&) { g.add_scouter(); });
+  defineButton(lib, "btn_skill_menu_118", "Skills", [](GameRoot& g, Clip&) { g.add_skill(); }, clips::kMenuFaceW, clips::kMenuFaceH);
+  defineButton(lib, "btn_skill_scouter1_121", "Scouter", [](GameRoot& g, Clip&) { g.add_scouter(); }, clips::kMenuFaceW,
+               clips::kMenuFaceH);
   defineButton(lib, "btn_skill_menu_st_1185", "Close", &closeSkillList<kGoSt>);
   defineButton(lib, "btn_skill_menu_stコピー_1209", "Close", &closeSkillList<kGoSt2>);
 }

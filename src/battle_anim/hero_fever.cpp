@@ -136,9 +136,10 @@ void addFeverAndClear(HeroBuilder& b, Form f) {
         .at(1, withGame(clearResult))
         .at(15, &G::btn_crea)
         .at(69, sc::stop());
-    // The clear screen's Next plays the hero on.
-    b.child("title", "hero_clear_title", 3537, 3591, 60, 110);
-    b.child("crea", "btn_crea_MC2_1164", 3537, 3591, 95, 160);
+    // The clear screen's Next plays the hero on; it stands left of where
+    // the punch button was, so the last punches do not skip the clear.
+    b.child("title", "hero_clear_title", 3537, 3591, 20, 110);
+    b.child("crea", "btn_crea_MC2_1164", 3537, 3591, 55, 160);
     b.range(3592, 21).at(20, withGame(toTheMap));
     leapToHelicopter(b, 3613);
   } else {

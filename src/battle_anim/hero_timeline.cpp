@@ -157,6 +157,7 @@ void addEntryAndStances(HeroBuilder& b, Form f) {
 namespace {
 constexpr double kPairX = 220, kPairY = 120;
 constexpr double kGuardX = 290, kGuardY = 70;
+constexpr double kNextX = -10, kNextY = 135;
 }  // namespace
 
 void addButtons(HeroBuilder& b, Form f) {
@@ -182,12 +183,14 @@ void addButtons(HeroBuilder& b, Form f) {
   b.child("guardHigh", "btn_df_u_151", guardFirst, guardLast, kGuardX, kGuardY);
   b.child("guardLow", "btn_df_d_149", guardFirst, guardLast, kGuardX, kGuardY + 56);
   // After a win on the last stages the robot, not the helicopter, takes the hero off.
+  // The ways on stand bottom left, well away from the attack pair: the taps
+  // that finished the opponent must not go on into the run unseen.
   const int wait = nextStopOf(f);
-  b.child("next", "btnNextStage_175", wait, wait, kPairX, kPairY + 10);
+  b.child("next", "btnNextStage_175", wait, wait, kNextX, kNextY);
   if (f == Form::Character) {
-    b.child("toMap", "mc_btn_i_nextStage_179", wait, wait, kPairX - 80, kPairY + 14);
+    b.child("toMap", "mc_btn_i_nextStage_179", wait, wait, kNextX - 60, kNextY + 4);
   } else {
-    b.child("robot", "mc_btn_robot_nextStage_180", wait, wait, kPairX - 80, kPairY + 14);
+    b.child("robot", "mc_btn_robot_nextStage_180", wait, wait, kNextX - 60, kNextY + 4);
   }
 }
 

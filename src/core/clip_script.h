@@ -75,6 +75,10 @@ inline void definePicture(platform::Library& lib, std::string className, platfor
   lib.define(tl.build());
 }
 
+// A face of the fight's menu; the button it carries (an exit, the skill list,
+// the scouter) covers it at the same size.
+inline constexpr double kMenuFaceW = 56, kMenuFaceH = 40;
+
 // A button clip: the picture `btn` (class `className` + "_btn") on frame 1,
 // where the clip stops and arms it. The caller adds any later frames and
 // defines the class.

@@ -121,6 +121,20 @@ constexpr StoryLine kStory[] = {
     {1193, kOpeningFrames, "Off to town with your coins!"},
 };
 
+// The fight's own buttons, drawn as the fight draws them, beside the tips
+// that name them: pictures only, they take no tap.
+struct TipButton {
+  int from, to;
+  const char* name;
+  const char* className;
+  double x, y;
+};
+constexpr TipButton kTipButtons[] = {
+    {997, 1069, "tipPunch", "btnATK_MC_90_btnP", -66, 72},  {997, 1069, "tipKick", "btnATK_MC_90_btnK", 10, 72},
+    {1070, 1085, "tipHigh", "btn_df_u_151_btn", -66, 80},   {1070, 1085, "tipLow", "btn_df_d_149_btn", 10, 80},
+    {1086, 1099, "tipPunch", "btnATK_MC_90_btnP", -66, 72}, {1086, 1099, "tipKick", "btnATK_MC_90_btnK", 10, 72},
+};
+
 void defineOpeningMovie(platform::Library& lib) {
   TimelineBuilder op("op");
   op.frames(kOpeningFrames);
@@ -130,6 +144,7 @@ void defineOpeningMovie(platform::Library& lib) {
     clips::definePicture(lib, line, {Look::Shape::None, 0xF0E8D0, 440, 40, kStory[i].text});
     op.child("story", line, kStory[i].from, kStory[i].to, -220, 30);
   }
+  for (const TipButton& t : kTipButtons) op.child(t.name, t.className, t.from, t.to, t.x, t.y);
   clips::placeCues(op, openingCues());
   for (int f : kWaits) op.child("btn_ss_end", "btn_ss_end_1140", f, f, 160, 130);
   op.child("gc", "GC_196", 1, 1);

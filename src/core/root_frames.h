@@ -38,7 +38,8 @@ inline constexpr SceneLabel kSceneLabels[] = {
 // The editor-placed containers, in display order (first drawn first):
 // instance name, clip class, place and the frames of the root they stand on.
 // The opponent's bar stands over the opponent, the special gauges and their
-// icons at the sides, the fuel meter at the bottom. Most stay for the whole
+// icons at the sides (far enough in that a full icon's glow stays on screen),
+// the fuel meter at the bottom. Most stay for the whole
 // run; the town stands on the root's town stretch alone, so each visit makes
 // it afresh.
 struct Container {
@@ -52,9 +53,9 @@ struct Container {
 inline constexpr int kTownFirst = 274, kTownLast = 363;
 inline constexpr Container kContainers[] = {
     {"bg_b", "bg_battle_197"},       {"s_b", "s_b_17"},
-    {"ehp", "eHP_14", 310, 120},     {"pBar", "bar_p", 8, 210},
-    {"kBar", "bar_k", 464, 210},     {"icon_p", "icon_p_228", 0, 180},
-    {"icon_k", "icon_k_229", 456, 180}, {"stage_i", "mapMC_230"},
+    {"ehp", "eHP_14", 310, 120},     {"pBar", "bar_p", 14, 210},
+    {"kBar", "bar_k", 458, 210},     {"icon_p", "icon_p_228", 6, 180},
+    {"icon_k", "icon_k_229", 450, 180}, {"stage_i", "mapMC_230"},
     {"order", "orderExcavator_986"}, {"stage_t", "stage_t_293", 0, 0, kTownFirst, kTownLast},
     {"fm", "food_menu_964"},         {"mtl", "material_MC_978"},
     {"st", "root_st"},               {"stw", "stw_225"},

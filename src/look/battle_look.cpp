@@ -53,18 +53,24 @@ Painted paintButton(const Paint& at) {
 
 Painted paintGuardButton(const Paint& at) {
   char height = at.clip.className().find("_u_") != std::string::npos ? 'p' : 'k';
+  // Only the fight's guard (the button in its holder) reads the opponent; a
+  // picture of it elsewhere, as in the opening's tips, shows no cue.
+  const Clip* holder = at.clip.parent();
+  const bool inFight = holder && holder->className().rfind("btn_df_", 0) == 0;
   const Clip* root = at.clip.stage().root();
-  const Clip* opponent = root ? pathFrom(*root, "s_b.mc_e.e") : nullptr;
+  const Clip* opponent = inFight && root ? pathFrom(*root, "s_b.mc_e.e") : nullptr;
   int left = opponent ? framesToBlow(*opponent, height) : -1;
   Canvas& c = at.canvas;
   double cx = at.x + at.w / 2, cy = at.y + at.h / 2;
   // A press within the counter's reach of the blow counters: then the button
-  // burns gold; before that a ring closes in on it as the blow comes.
-  bool now = left >= 1 && left <= 4;
-  if (left > 4 && left <= 14) {
-    double t = (left - 4) / 10.0;
-    c.ring(cx, cy, at.w * (0.55 + 0.6 * t), withAlpha(Rgba{255, 230, 90, 255}, at.alpha * (1 - t * 0.6)));
-    c.ring(cx, cy, at.w * (0.55 + 0.6 * t) + 1, withAlpha(Rgba{255, 230, 90, 255}, at.alpha * (1 - t * 0.6)));
+  // burns gold. Before that a ring closes in on it for half a second (the
+  // fight runs at 26 frames a second), long enough to see it and time the press.
+  constexpr int kReach = 4, kRingFrames = 13;
+  bool now = left >= 1 && left <= kReach;
+  if (left > kReach && left <= kReach + kRingFrames) {
+    double t = static_cast<double>(left - kReach) / kRingFrames;
+    const Rgba gold = withAlpha(Rgba{255, 230, 90, 255}, at.alpha * (1 - t * 0.3));
+    for (double r : {0.0, 0.7, 1.4}) c.ring(cx, cy, at.w * (0.55 + 0.6 * t) + r, gold);
   }
   if (now) {
     c.roundBox(at.x - 5, at.y - 5, at.w + 10, at.h + 10, 10, withAlpha(Rgba{255, 220, 60, 255}, 0.75 * at.alpha));
@@ -84,16 +90,28 @@ Painted paintChanceButton(const Paint& at) {
 }
 
 Painted paintMenuFace(const Paint& at) {
-  // Lit while it offers its way out ("on") or the scouter of its level
-  // ("sc1".."sc4", the level under the caption), dim otherwise.
-  std::string_view label = momentOf(at.clip).label;
-  const bool scouter = label.size() == 3 && label.substr(0, 2) == "sc";
-  const bool on = label == "on" || scouter;
-  Rgba face = on ? at.shade(0x3A6A9A) : at.shade(0x3A4048);
+  // A face that offers something carries its button over the whole of it;
+  // one that does not (locked, or closed on the last stages) is a flat, dim
+  // plate with a padlock: nothing on it reads as something to press.
   Canvas& c = at.canvas;
-  c.roundBox(at.x, at.y, at.w, at.h, 6, lighten(face, -0.5));
-  c.roundBox(at.x + 1, at.y + 1, at.w - 2, at.h - 2, 5, face);
-  if (scouter) c.text("Lv " + std::string(1, label[2]), at.x + at.w / 2, at.y + at.h - 6, 7, at.shade(0xD8E8F8));
+  c.roundBox(at.x, at.y, at.w, at.h, 6, at.shade(0x1C2026, 0.75));
+  c.roundFrame(at.x + 1, at.y + 1, at.w - 2, at.h - 2, 5, at.shade(0x4A525C, 0.8));
+  const double lx = at.x + at.w - 11, ly = at.y + 9;
+  c.ring(lx, ly - 2, 3, at.shade(0x7A828C));
+  c.roundBox(lx - 4.5, ly - 1, 9, 7, 1.5, at.shade(0x7A828C));
+  c.text(at.clip.timeline().look.caption, at.x + at.w / 2, at.y + at.h / 2 + 4, 10, at.shade(0x7A828C));
+  return {false, true};
+}
+
+Painted paintScouterButton(const Paint& at) {
+  // The scouter's button over its face names the level the face was put on screen with.
+  button(at, lookColour(at));
+  const Clip* holder = at.clip.parent();
+  const Clip* face = holder ? holder->parent() : nullptr;
+  std::string_view label = face ? momentOf(*face).label : std::string_view();
+  if (label.size() == 3 && label.substr(0, 2) == "sc") {
+    at.canvas.text("Lv " + std::string(1, label[2]), at.x + at.w / 2, at.y + at.h - 6, 7, at.shade(0xD8E8F8));
+  }
   return {true, true};
 }
 

@@ -11,6 +11,7 @@ Painted paintButton(const Paint& at);
 Painted paintGuardButton(const Paint& at);
 Painted paintChanceButton(const Paint& at);
 Painted paintMenuFace(const Paint& at);
+Painted paintScouterButton(const Paint& at);
 Painted paintDigit(const Paint& at);
 Painted paintDamage(const Paint& at);
 Painted paintCoinPop(const Paint& at);

@@ -7,6 +7,8 @@
 #include <numbers>
 #include <string>
 
+#include "look/town_look.h"
+
 namespace zuvo::look {
 
 namespace {
@@ -564,6 +566,53 @@ void countdown(const Paint& at, double framesLeft, double framesWhole, Rgba colo
 Painted paintHero(const Paint& at) {
   drawFigure(at, heroStance(at.moment()), heroBuild(numberIn(at.clip.className())), +1);
   return {false, true};
+}
+
+namespace {
+
+// The hero's box in the fight (the hero holder's place and the hero's size),
+// where the helicopter's leap and landing start or end.
+constexpr double kHeroX = 110, kHeroY = 130, kHeroW = 50, kHeroH = 80;
+
+// The helicopter over the fight, hovering at `hover` (0: out of sight above,
+// 1: low over the hero) and gone `away` (0..1) to the upper right.
+void helicopterOverFight(const Paint& at, double hover, double away) {
+  const double w = 80, h = 44;
+  const double x = kHeroX - 10 + 320 * away, y = -h + (h + 56) * hover - 110 * away;
+  drawHelicopter(at, x, y, w, h);
+}
+
+// The hero moved `dx` from his place, his soles at the stage height `feet`.
+void heroAt(const Paint& at, double dx, double feet, const Moment& m) {
+  Paint box{at.canvas, at.clip, kHeroX + dx, feet - kHeroH, kHeroW, kHeroH, at.alpha, at.color};
+  drawFigure(box, heroStance(m), heroBuild(characterOf(at)), +1);
+}
+
+}  // namespace
+
+Painted paintHelicopterLeap(const Paint& at) {
+  // The hero leaps up into the helicopter and it flies off with him. Once
+  // it rests on its last frame the leap is over: nothing is left to draw,
+  // though the battle background may stand still on that frame for long.
+  if (!at.clip.playing()) return {false, false};
+  const int f = at.clip.currentFrame();
+  const double in = ease(f / 10.0), rise = ease((f - 2) / 14.0), off = ease((f - 18) / 22.0);
+  const double feet = lerp(kHeroY + kHeroH, 130, rise) - 110 * off;
+  heroAt(at, 320 * off, feet, Moment{rise < 1 ? "jump" : "", f, std::min(f, 12), 12, {}});
+  helicopterOverFight(at, in, off);  // the hero climbs in under it
+  return {false, false};
+}
+
+Painted paintHelicopterLanding(const Paint& at) {
+  // The helicopter comes in, the hero drops to the ground and it flies off;
+  // at rest, before or after, nothing shows.
+  if (!at.clip.playing()) return {false, false};
+  const int f = at.clip.currentFrame();
+  const double in = ease(f / 18.0), drop = ease((f - 19) / 18.0), off = ease((f - 38) / 18.0);
+  const double feet = lerp(130, kHeroY + kHeroH, drop);
+  if (f >= 19) heroAt(at, 0, feet, Moment{drop < 1 ? "jump" : "", f, drop < 1 ? 6 : 0, 12, {}});  // he jumps out
+  helicopterOverFight(at, in, off);
+  return {false, false};
 }
 
 Painted paintOpponent(const Paint& at) {

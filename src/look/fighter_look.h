@@ -82,6 +82,10 @@ Joints jointsOf(const Pose& p, const Build& b, double x, double y, double w, dou
 void drawFigure(const Paint& at, const Stance& s, const Build& b, int facing);
 
 Painted paintHero(const Paint& at);
+// The hero's leap into the helicopter as a fight is left, and his drop to the
+// ground as one begins: drawn only while they play.
+Painted paintHelicopterLeap(const Paint& at);
+Painted paintHelicopterLanding(const Paint& at);
 Painted paintOpponent(const Paint& at);
 Painted paintChest(const Paint& at);
 // The hero in a shop (the dojo's figure, the food counter's): glad on a

@@ -178,8 +178,8 @@ void scroll(const Paint& at, double x, double y, double w, double h, int f, bool
   if (bought) {
     for (int i = 0; i < 6; ++i) {
       const double a = i * kPi / 3 + f / 10.0, r = 44 + 6 * std::sin(f / 4.0 + i);
-      c.star(sx + sw / 2 + std::cos(a) * r, sy + sh * 0.45 + std::sin(a) * r * 0.7, 5, 2, 4, a,
-             at.shade(0xFFF0A0));
+      c.star(sx + sw / 2 + std::cos(a) * r, sy + sh * 0.45 + std::sin(a) * r * 0.7, 7, 2.5, 4, a,
+             at.shade(0xF0A020));
     }
   }
 }

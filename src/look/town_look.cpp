@@ -276,9 +276,8 @@ Painted paintTaxi(const Paint& at) {
   return {false, true};
 }
 
-Painted paintHelicopter(const Paint& at) {
+void drawHelicopter(const Paint& at, double x, double y, double w, double h) {
   Canvas& c = at.canvas;
-  const double x = at.x, y = at.y, w = at.w, h = at.h;
   Rgba body = at.shade(0x3A70C0);
   c.stroke({x + w * 0.55, y + h * 0.5}, {x + w + 6, y + h * 0.35}, 3, lighten(body, -0.3));
   c.oval(x + w * 0.4, y + h * 0.55, w * 0.38, h * 0.35, lighten(body, -0.5));
@@ -287,7 +286,11 @@ Painted paintHelicopter(const Paint& at) {
   c.box(x + w * 0.38, y + h * 0.08, 2, h * 0.16, at.shade(0x202020));
   c.box(x - 4, y + h * 0.06, w + 8, 2, at.shade(0x202020));
   c.box(x + w * 0.1, y + h * 0.92, w * 0.6, 2, at.shade(0x202020));
-  c.text(at.clip.timeline().look.caption, x + w * 0.45, y + h * 0.6, 9, at.shade(0xFFFFFF));
+}
+
+Painted paintHelicopter(const Paint& at) {
+  drawHelicopter(at, at.x, at.y, at.w, at.h);
+  at.canvas.text(at.clip.timeline().look.caption, at.x + at.w * 0.45, at.y + at.h * 0.6, 9, at.shade(0xFFFFFF));
   return {false, true};
 }
 

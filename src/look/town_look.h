@@ -19,6 +19,8 @@ Painted paintParkScene(const Paint& at);
 Painted paintTownHero(const Paint& at);
 Painted paintTaxi(const Paint& at);
 Painted paintHelicopter(const Paint& at);
+// The helicopter in the box (x, y, w, h), its nose to the left.
+void drawHelicopter(const Paint& at, double x, double y, double w, double h);
 Painted paintCat(const Paint& at);
 Painted paintReviewSign(const Paint& at);
 Painted paintMapLand(const Paint& at);

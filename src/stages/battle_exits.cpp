@@ -49,7 +49,8 @@ bool leavesAtOnce(const GameRoot& g) { return fightWaits(g) && !(g.noget && (g.t
 
 // An exit button: a picture `btn` armed on the clip's first frame, where it stops.
 void defineExitButton(platform::Library& lib, const std::string& className, const char* caption,
-                      void (*onTap)(GameRoot&), bool (*answers)(const GameRoot&), bool oncePerShowing) {
+                      void (*onTap)(GameRoot&), bool (*answers)(const GameRoot&), bool oncePerShowing,
+                      double width = 44, double height = 22) {
   auto tapped = [onTap, answers, oncePerShowing](Clip& btn) {
     GameRoot* g = clips::gameOf(btn);
     if (!g || !answers(*g)) return;
@@ -57,13 +58,17 @@ void defineExitButton(platform::Library& lib, const std::string& className, cons
     if (oncePerShowing) btn.offAll(PointerEvent::Click);
     onTap(*g);
   };
-  lib.define(clips::buttonClip(lib, className, {Look::Shape::Rect, 0x8a4fb0, 44, 22, caption}, tapped).build());
+  lib.define(clips::buttonClip(lib, className, {Look::Shape::Rect, 0x8a4fb0, width, height, caption}, tapped).build());
 }
 
 void defineExitButtons(platform::Library& lib) {
-  defineExitButton(lib, "mc_btn_city_115", "Town", [](GameRoot& g) { g.add_taxi(); }, fightWaits, false);
-  defineExitButton(lib, "mc_btn_i_130", "Map", [](GameRoot& g) { g.add_heri(); }, fightWaits, false);
-  defineExitButton(lib, "mc_btn_robot_132", "Robot", [](GameRoot& g) { robotEscape(g, true); }, leavesAtOnce, true);
+  // The battle menu's exits cover their faces: the taxi's face is its button.
+  defineExitButton(lib, "mc_btn_city_115", "Taxi", [](GameRoot& g) { g.add_taxi(); }, fightWaits, false, clips::kMenuFaceW,
+                   clips::kMenuFaceH);
+  defineExitButton(lib, "mc_btn_i_130", "Map", [](GameRoot& g) { g.add_heri(); }, fightWaits, false, clips::kMenuFaceW,
+                   clips::kMenuFaceH);
+  defineExitButton(lib, "mc_btn_robot_132", "Robot", [](GameRoot& g) { robotEscape(g, true); }, leavesAtOnce, true,
+                   clips::kMenuFaceW, clips::kMenuFaceH);
   defineExitButton(lib, "mc_btn_i_nextStage_179", "Map", flyToMapAfterWin, leavesAtOnce, true);
   defineExitButton(lib, "mc_btn_robot_nextStage_180", "Robot", [](GameRoot& g) { robotEscape(g, false); },
                    leavesAtOnce, true);

@@ -7,6 +7,7 @@
 
 #include "world/world.h"
 #include "core/clip_classes.h"
+#include "core/clip_script.h"
 
 namespace zuvo {
 namespace {
@@ -109,6 +110,37 @@ TEST(BattleMenu, OnlyAnUnlockedFaceCarriesItsButton) {
   m.root->BtnBt = {0, 0, 0};
   EXPECT_FALSE(test::peek(m.put("btn_fight_2_117"), "btn_menu"));
   EXPECT_FALSE(test::peek(m.put("btn_fight_3_120"), "btn_menu"));
+}
+
+// The faces are drawn as the buttons they carry: a tap anywhere on a lit
+// face reaches its button, and a locked or closed face takes none.
+TEST(BattleMenu, ALitFaceTakesTheTapWhereverItIsDrawnAndADarkOneNone) {
+  struct Case {
+    const char* face;
+    std::int32_t nowStage;
+    const char* button;  // null: a face that carries none
+  };
+  const Case cases[] = {
+      {"btn_fight_1_114", 3, "exit.btn"},      {"btn_fight_2_117", 3, "btn_menu.btn"},
+      {"btn_fight_3_120", 3, "btn_menu.btn"},  {"btn_fight_4_129", 3, "exit.btn"},
+      {"btn_fight_4_129", 10, "exit.btn"},     {"btn_fight_1_114", 10, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.face) + " on stage " + std::to_string(c.nowStage));
+    Menu m;
+    m.root->nowStage = c.nowStage;
+    m.root->btn_bt2 = m.root->btn_bt4 = 1;
+    m.root->BtnBt = {1, 2, 1};
+    platform::Clip& face = *m.stage.spawn(c.face, *m.root, 200, 40).get();
+    const platform::Clip* wanted = c.button ? face.find(c.button).get() : nullptr;
+    ASSERT_EQ(wanted != nullptr, c.button != nullptr);
+    for (double fx : {0.1, 0.5, 0.9}) {
+      for (double fy : {0.1, 0.5, 0.9}) {
+        EXPECT_EQ(m.stage.hitTest(200 + fx * clips::kMenuFaceW, 40 + fy * clips::kMenuFaceH), wanted)
+            << "at " << fx << ", " << fy;
+      }
+    }
+  }
 }
 
 TEST(BattleMenu, TheScouterButtonOpensTheScouter) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "hero_fixture.h"
 
@@ -111,6 +112,52 @@ TEST(HeroButtons, TheFeverAndTheClearScreenAnswerClicksWhereTheyAreDrawn) {
   ASSERT_FALSE(cleared.hero->playing());
   ASSERT_TRUE(clickOn(cleared, "s_b.mc_h.h.crea.btnP"));
   EXPECT_TRUE(cleared.hero->playing());
+}
+
+}  // namespace
+}  // namespace zuvo
+
+namespace zuvo {
+namespace {
+
+// The taps that finish an opponent land on the attack pair, often a beat
+// too many: the ways on after a win (Next, Jump, the flight to the map) and
+// the clear screen's buttons must stand where no punch or kick was tapped.
+TEST(HeroButtons, TheWaysOnAfterAWinStandClearOfPunchAndKick) {
+  struct Box {
+    double x, y, w, h;
+  };
+  auto boxOf = [](test::HeroFight& f, const std::string& path) {
+    platform::ClipRef b = f.find(path);
+    EXPECT_TRUE(b) << path;
+    if (!b) return Box{};
+    Box box{0, 0, b->width, b->height};
+    for (const platform::Clip* c = b.get(); c; c = c->parent()) {
+      box.x += c->x;
+      box.y += c->y;
+    }
+    return box;
+  };
+  auto overlap = [](const Box& a, const Box& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  test::HeroFight f;
+  const Box pair[] = {boxOf(f, "s_b.mc_h.h.btnPK_MC.btnP"), boxOf(f, "s_b.mc_h.h.btnPK_MC.btnK")};
+  f.allowTrace("pending: ");
+  f.g().heroStay();
+  std::vector<std::string> waysOn = {"s_b.mc_h.h.next.btn1", "s_b.mc_h.h.next.btn2", "s_b.mc_h.h.toMap.btn"};
+  for (const std::string& path : waysOn) {
+    EXPECT_TRUE(f.clickReaches(f.find(path))) << path;
+    for (const Box& side : pair) EXPECT_FALSE(overlap(boxOf(f, path), side)) << path;
+  }
+  test::HeroFight cleared;
+  cleared.hero->gotoAndPlay("clear");
+  cleared.ticks(69);
+  for (const char* button : {"btnP", "btnT"}) {
+    const std::string path = std::string("s_b.mc_h.h.crea.") + button;
+    if (!cleared.find(path)) continue;
+    for (const Box& side : pair) EXPECT_FALSE(overlap(boxOf(cleared, path), side)) << path;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,14 @@
 
 namespace zuvo::platform::sdl {
 
+// A root of the stage's size that draws nothing, defined and set on the stage.
+inline void setBlankRoot(Library& lib, Stage& stage, const std::string& name) {
+  TimelineBuilder root(name);
+  root.look({Look::Shape::None, 0, 480, 320, ""});
+  lib.define(root.build());
+  stage.setRoot(stage.create(name));
+}
+
 class LookCamera {
  public:
   explicit LookCamera(const std::string& tag)
