@@ -333,7 +333,7 @@ void defineFigures(platform::Library& lib) {
   clips::definePicture(lib, "carpenter_talk_short", clips::solid({Look::Shape::Rect, 0x2a2f48, kTalkW, kShortTalkH, ""}));
   clips::definePicture(lib, "carpenter_talking", {Look::Shape::Circle, 0xd08a3a, 40, 40, "Carpenter"});
   clips::definePicture(lib, "carpenter_at_work", {Look::Shape::Rect, 0x806030, 150, 22, "Building..."});
-  clips::definePicture(lib, "cMC_wait", {Look::Shape::Rect, 0x2a2f48, 200, 22, "Carpenter: ride the taxi first!"});
+  clips::definePicture(lib, "cMC_wait", clips::solid({Look::Shape::Rect, 0x2a2f48, 200, 22, "Carpenter: ride the taxi first!"}));
 
   // f1 bobs over the food shop's carpenter until "st" puts it away.
   TimelineBuilder f1("cMC_f1");
