@@ -460,3 +460,34 @@ TEST(Construction, TheWrecksHintAndBadgeStandClearOfTheTownsButtons) {
 
 }  // namespace
 }  // namespace zuvo
+
+namespace zuvo {
+namespace {
+
+// After the home is built its banner, the banner's Next and the carpenter's
+// next line each have their own place.
+TEST(Construction, TheBannersNextStandsClearOfTheBannerAndTheCarpentersLine) {
+  Carpenter t(1);
+  t.open();
+  ASSERT_TRUE(t.build());
+  auto waiting = [&] {
+    for (const auto& c : t.g.children()) {
+      if (c->name() == "ss" && !c->removed() && !c->playing()) return true;
+    }
+    return false;
+  };
+  for (int i = 0; i < 600 && !waiting(); ++i) t.rg.stage.tick();
+  ASSERT_TRUE(waiting());
+  ClipRef next = t.g.find("ss.btn_ss_end.btn");
+  ASSERT_TRUE(next);
+  ClipRef caption = t.g.find("ss.caption"), note = t.g.stage_t.find("ct.note");
+  ASSERT_TRUE(caption && note);
+  // Apart by a few pixels at least: two boxes that touch read as one.
+  Box b = boxOf(next);
+  b = {b.x0 - 3, b.y0 - 3, b.x1 + 3, b.y1 + 3};
+  EXPECT_FALSE(b.meets(boxOf(caption)));
+  EXPECT_FALSE(b.meets(boxOf(note)));
+}
+
+}  // namespace
+}  // namespace zuvo
