@@ -75,6 +75,12 @@ inline void definePicture(platform::Library& lib, std::string className, platfor
   lib.define(tl.build());
 }
 
+// The look of a panel, bubble or dialog box, which holds the touches on it.
+inline platform::Look solid(platform::Look look) {
+  look.solid = true;
+  return look;
+}
+
 // A face of the fight's menu; the button it carries (an exit, the skill list,
 // the scouter) covers it at the same size.
 inline constexpr double kMenuFaceW = 56, kMenuFaceH = 40;

@@ -28,6 +28,11 @@ void cancel(Clip& button) {
 
 }  // namespace
 
+// The dialog stands on the stage's middle: a dimmed stage, and on it a panel
+// with the question above its two buttons.
+constexpr double kPanelW = 260, kPanelH = 100, kPanelY = 110;
+constexpr double kButtonY = kPanelY + kPanelH - 44;
+
 void defineQuitDialog(platform::Library& lib) {
   clips::definePicture(lib, "mcapp_btn1", {Look::Shape::Rect, 0xC04030, 90, 28, "Quit"});
   clips::definePicture(lib, "mcapp_btn", {Look::Shape::Rect, 0x3080D0, 90, 28, "Cancel"});
@@ -37,7 +42,8 @@ void defineQuitDialog(platform::Library& lib) {
   holder.child("btn", "mcapp_btn", 1, 1);
   lib.define(holder.build());
 
-  clips::definePicture(lib, "mcapp_bg", {Look::Shape::Frame, 0x202020, 260, 120, "Quit the game?"});
+  clips::definePicture(lib, "mcapp_dim", {Look::Shape::Rect, 0x000000, 480, 320, ""});
+  clips::definePicture(lib, "mcapp_bg", clips::solid({Look::Shape::Rect, 0x20283a, kPanelW, kPanelH, "Quit the game?"}));
 
   // Without a size of its own, the dialog's cover spans the whole stage.
   TimelineBuilder dialog("mcapp");
@@ -48,9 +54,10 @@ void defineQuitDialog(platform::Library& lib) {
     clips::arm(self.child("btn1"), quit);
   });
   dialog.frame(2, clips::removeSelf());
-  dialog.child("bg", "mcapp_bg", 1, 2, -130, 40);
-  dialog.child("btn1", "mcapp_btn1", 1, 2, -110, 70);
-  dialog.child("btnCloseApp_1057", "btnCloseApp_1057", 1, 2, 20, 70);
+  dialog.child("dim", "mcapp_dim", 1, 2, -240, 0);
+  dialog.child("bg", "mcapp_bg", 1, 2, -kPanelW / 2, kPanelY);
+  dialog.child("btn1", "mcapp_btn1", 1, 2, -110, kButtonY);
+  dialog.child("btnCloseApp_1057", "btnCloseApp_1057", 1, 2, 20, kButtonY);
   lib.define(dialog.build());
 }
 

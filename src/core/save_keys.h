@@ -43,6 +43,9 @@ struct SaveKey {
 // All 68 keys.
 std::span<const SaveKey> saveKeys();
 const SaveKey& saveKey(std::string_view key);
+// A key a save of the game may hold: one of the table's, or the gem ledger
+// kept beside them.
+bool isSavedKey(std::string_view key);
 
 bool holdsType(ValueType type, const platform::StoreValue& v);
 

@@ -135,6 +135,11 @@ const SaveKey& saveKey(std::string_view key) {
   return kKeys[i];
 }
 
+bool isSavedKey(std::string_view key) {
+  // The ledger of credited purchases (store/purchases.cpp) lives outside the table.
+  return indexOf(key) != kKeys.size() || key == "s_gemLedger";
+}
+
 bool holdsType(ValueType type, const StoreValue& v) {
   switch (type) {
     case Flag: return std::holds_alternative<bool>(v);

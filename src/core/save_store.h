@@ -50,7 +50,6 @@ class SaveStore {
   // event they dispatch, so one action is one commit.
   void hold() { ++holds_; }
   void release(GameRoot& root);
-  bool held() const { return holds_ > 0; }
   // How many flushes were asked for so far, held or not.
   std::uint64_t flushesAsked() const { return asked_; }
   // The hold of the start-up frames; each counts once however often called.

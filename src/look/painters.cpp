@@ -13,6 +13,7 @@
 #include "look/home_look.h"
 #include "look/lab_look.h"
 #include "look/mansion_look.h"
+#include "look/overlay_look.h"
 #include "look/town_look.h"
 
 namespace zuvo::look {
@@ -79,6 +80,7 @@ constexpr Entry kPainters[] = {
     {"c_tataku2_482",        false, paintCarpenterHammering},
     {"_hero_carpenter_397",  false, paintCarpenterHero},
     {"carpenter_talk",       false, paintCarpenterTalk},
+    {"carpenter_talk_short", false, paintCarpenterTalk},
     {"cMC_wait",             false, paintCarpenterNote},
     {"cMC_f1",               false, paintCarpenterPointer},
     {"cMC_f2",               false, paintCarpenterPointer},
@@ -115,6 +117,13 @@ constexpr Entry kPainters[] = {
     {"dvd_movie2_1013",      false, paintMovie},
     {"dvd_movie3_1015",      false, paintMovie},
     {"ss_caption_",          true,  paintCutInBanner},
+    {"mcapp_dim",            false, paintDim},
+    {"ss_dim",               false, paintDim},
+    {"mcapp_bg",             false, paintDialogPanel},
+    {"carRepair_343",        false, paintReadout},
+    {"fukidashi_tu2_425_text", false, paintHintBubble},
+    {"sc_panel",             false, paintScouterWindow},
+    {"sc_mt_1103",           false, paintScouterMaterials},
     {"btnATK_MC_90_btnP",   false, paintButton},
     {"btnATK_MC_90_btnK",   false, paintButton},
     {"btn_df_u_151_btn",    false, paintGuardButton},

@@ -59,6 +59,9 @@ struct Look {
   double height = 0;
   std::string caption;
   bool showsLabel = false;  // draw the current label too (fighters)
+  // A panel, bubble or dialog box: it stands in front of what it hides, so a
+  // touch on its box reaches nothing beneath it (its own buttons lie above it).
+  bool solid = false;
 };
 
 struct Timeline {
@@ -221,7 +224,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // A cover keeps touches from what lies beneath it while `blocking` says so;
   // it is asked at every touch.
   void setCover(std::function<bool(const Clip&)> blocking) { cover_ = std::move(blocking); }
-  bool coverBlocks() const { return cover_ && cover_(*this); }
+  bool coverBlocks() const { return (cover_ && cover_(*this)) || timeline_->look.solid; }
 
  protected:
   // A child placed on a span of this clip's frames has just been made, before

@@ -193,7 +193,7 @@ void placeButtons(TimelineBuilder& tl, const std::string& orderBtn, const std::s
 void defineScreen(platform::Library& lib) {
   definePanel(lib, "orderExcavator_986_t", false);
   definePanel(lib, "orderExcavator_986_robot_t", true);
-  clips::definePicture(lib, "orderExcavator_986_back", {Look::Shape::Rect, 0x151a26, 210, 236, ""});
+  clips::definePicture(lib, "orderExcavator_986_back", clips::solid({Look::Shape::Rect, 0x151a26, 210, 236, ""}));
   clips::definePicture(lib, "orderExcavator_986_order", {Look::Shape::Rect, 0x2f8f5a, 70, 26, "Order"});
   clips::definePicture(lib, "orderExcavator_986_cancel", {Look::Shape::Rect, 0x8f3a3a, 70, 26, "Cancel"});
   clips::definePicture(lib, "orderExcavator_986_close", {Look::Shape::Rect, 0x8f3a3a, 70, 26, "Close"});

@@ -86,7 +86,7 @@ void defineWeaknessIcon(platform::Library& lib, const char* className, int slot)
 
 void defineMaterials(platform::Library& lib) {
   TimelineBuilder tl("sc_mt_1103");
-  tl.look({Look::Shape::None, 0xffffff, 90, 16, "", false});
+  tl.look({Look::Shape::None, 0xffffff, 220, 16, "", false});
   tl.frame(1, [](Clip& self) {
     self.stop();
     GameRoot* g = clips::gameOf(self);
@@ -128,7 +128,7 @@ void defineCloseButton(platform::Library& lib) {
 // The parts each level's section shows: every level reads the opponent's
 // HP through the scope; higher levels add attack and defence, then coins
 // and the weakness icons, then the materials, the car, the equipped item and
-// the item mask.
+// the item mask. Each row is named on its left.
 struct Part {
   const char* name;
   const char* className;
@@ -136,24 +136,45 @@ struct Part {
   double x, y;
 };
 
+// The window is placed at (80, 0); its panel stands below the stage's progress
+// bar and its Beaten/Record box, clear of the punch and kick buttons.
+constexpr double kWindowX = -20, kWindowY = 66, kWindowW = 360, kWindowH = 184;
+constexpr double kValueX = 96, kRowH = 18, kFirstRow = 26;
+
+constexpr double row(int n) { return kFirstRow + n * kRowH; }
+
+struct RowName {
+  const char* text;
+  int fromLevel;
+  int row;
+};
+const RowName kRowNames[] = {
+    {"HP", 1, 0},    {"Attack", 2, 1},    {"Defence", 2, 2},    {"Coins", 3, 3},
+    {"Weak to", 3, 4}, {"Materials", 4, 5}, {"Car repair", 4, 6}, {"Item", 4, 7},
+};
+
 std::vector<Part> sectionParts() {
   std::vector<Part> parts = {
-      {"scope", "sc_scopeMC_1105", 1, 10, 30},  {"hp", "sc_mc_hp_1107", 1, 10, 60},
-      {"boss", "scboss_1108", 1, 0, 30},        {"atk", "sc_mc_atk_1137", 2, 10, 80},
-      {"df", "sc_mc_df_1136", 2, 10, 100},      {"cash", "sc_mc_cash_1134", 3, 10, 120},
-      {"mt", "sc_mt_1103", 4, 10, 200},         {"wrecker", "wrecker2MC_1101", 4, 10, 220},
-      {"itemmask", "scitemmask_1104", 4, 10, 240},
-      {"i", "item_i_892", 4, 120, 200},         {"ib", "item_bar_star_889", 4, 186, 207},
-      {"star", "item_s_891", 4, 120, 222},
+      {"scope", "sc_scopeMC_1105", 1, kWindowW - 72, 4},     {"hp", "sc_mc_hp_1107", 1, kValueX, row(0)},
+      {"boss", "scboss_1108", 1, kValueX + 64, row(0)},      {"atk", "sc_mc_atk_1137", 2, kValueX, row(1)},
+      {"df", "sc_mc_df_1136", 2, kValueX, row(2)},           {"cash", "sc_mc_cash_1134", 3, kValueX, row(3)},
+      {"mt", "sc_mt_1103", 4, kValueX, row(5)},              {"wrecker", "wrecker2MC_1101", 4, kValueX, row(6) + 5},
+      {"itemmask", "scitemmask_1104", 4, kValueX, row(7)},
+      {"i", "item_i_892", 4, kValueX, row(7) - 2},           {"ib", "item_bar_star_889", 4, kValueX + 130, row(7) + 5},
+      {"star", "item_s_891", 4, kValueX + 64, row(7)},
   };
-  for (int i = 0; i < 10; ++i) parts.push_back({kWeaknessIcons[i], kWeaknessIcons[i], 3, 10.0 + i * 16, 160});
+  for (int i = 0; i < 10; ++i) parts.push_back({kWeaknessIcons[i], kWeaknessIcons[i], 3, kValueX + i * 18, row(4) + 1});
   return parts;
 }
 
 void defineWindow(platform::Library& lib) {
   lib.define(TimelineBuilder("sc_guard").build());
+  for (const RowName& n : kRowNames) {
+    clips::definePicture(lib, std::string("sc_name_") + std::to_string(n.row),
+                         {Look::Shape::None, 0x90e0a0, 80, kRowH - 2, n.text, false});
+  }
+  clips::definePicture(lib, "sc_panel", clips::solid({Look::Shape::Rect, 0x10281c, kWindowW, kWindowH, "Scouter", false}));
   TimelineBuilder tl("sc");
-  tl.look({Look::Shape::Frame, 0x103020, 320, 260, "Scouter", false});
   tl.frame(1, [](Clip& self) {
     self.stop();
     // Nothing of the fight beneath takes a tap while the window stands: an
@@ -168,6 +189,7 @@ void defineWindow(platform::Library& lib) {
   });
   const std::vector<Part> parts = sectionParts();
   tl.child("guard", "sc_guard", 1, 1 + 4 * kSectionLength);
+  tl.child("panel", "sc_panel", 1, 1 + 4 * kSectionLength, kWindowX, kWindowY);
   for (int level = 1; level <= 4; ++level) {
     const int first = 2 + (level - 1) * kSectionLength, last = first + kSectionLength - 1;
     tl.segment("sc" + std::to_string(level), first, kSectionLength)
@@ -175,10 +197,16 @@ void defineWindow(platform::Library& lib) {
         .at(6, sc::stop())
         .at(7, clips::call(&GameRoot::se_play_scouter_off))
         .at(14, clips::removeSelf());
-    for (const Part& p : parts) {
-      if (p.fromLevel <= level) tl.child(p.name, p.className, first, last, p.x, p.y);
+    for (const RowName& n : kRowNames) {
+      if (n.fromLevel <= level) {
+        const std::string name = "name" + std::to_string(n.row);
+        tl.child(name, "sc_name_" + std::to_string(n.row), first, last, kWindowX + 10, kWindowY + row(n.row));
+      }
     }
-    tl.child("close", "btn_skill_scouter_st_1110", first, last, 270, 230);
+    for (const Part& p : parts) {
+      if (p.fromLevel <= level) tl.child(p.name, p.className, first, last, kWindowX + p.x, kWindowY + p.y);
+    }
+    tl.child("close", "btn_skill_scouter_st_1110", first, last, kWindowX + kWindowW - 52, kWindowY + kWindowH - 28);
   }
   lib.define(tl.build());
 }

@@ -81,7 +81,7 @@ void defineTalkPictures(platform::Library& lib) {
     const std::string name = "fuki_talk_" + std::to_string(i + 1);
     clips::definePicture(lib, name + "_line", {Look::Shape::None, 0x202020, kTalkW, 22, talks()[i].text});
     TimelineBuilder talk(name);
-    talk.look({Look::Shape::Rect, 0x2e3548, kTalkW, height(talks()[i]), ""}).child("line", name + "_line", 1, 1, 0, 2);
+    talk.look(clips::solid({Look::Shape::Rect, 0x2e3548, kTalkW, height(talks()[i]), ""})).child("line", name + "_line", 1, 1, 0, 2);
     lib.define(talk.build());
   }
 

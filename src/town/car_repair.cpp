@@ -123,13 +123,15 @@ void defineWindow(platform::Library& lib) {
 // ---- The badge and the hint in the town --------------------------------------------------------------
 
 constexpr double kBadgeBar = 14;
+constexpr double kBadgeW = 52, kBadgeH = 24;
 
 void defineBadge(platform::Library& lib) {
   clips::definePicture(lib, "carRepair_343_bar", {Look::Shape::Bar, 0x60d060, kBadgeBar, 4, ""});
   clips::definePicture(lib, "carRepair_343_frame", {Look::Shape::Rect, 0x101014, kBadgeBar + 2, 6, ""});
-  // Shown only for a wrecked car: how far its free repair has come.
+  // Shown only for a wrecked car: how far its free repair has come. A read-out,
+  // not a button: it holds its own taps rather than passing them beneath.
   TimelineBuilder tl("carRepair_343");
-  tl.frames(10).look({Look::Shape::Rect, 0x303038, 50, 32, "Repair", false});
+  tl.frames(10).look(clips::solid({Look::Shape::Rect, 0x303038, kBadgeW, kBadgeH, "Free repair", false}));
   tl.frame(1, withGame([](GameRoot& g, Clip& self) {
     g.resetCar();
     // Frame 2 for a whole car, 10 for a wrecked one; a level of no frame shows the wreck.
@@ -143,16 +145,35 @@ void defineBadge(platform::Library& lib) {
     const double done = g.carReMax > 0 ? static_cast<double>(g.carReNum) / g.carReMax : g.carReNum > 0 ? 1 : 0;
     if (platform::ClipRef bar = self.child("wbar")) bar->width = std::clamp(done, 0.0, 1.0) * kBadgeBar;
   }));
-  tl.child("frame", "carRepair_343_frame", 10, 10, 17, 24).child("wbar", "carRepair_343_bar", 10, 10, 18, 25);
+  constexpr double kBarX = (kBadgeW - kBadgeBar) / 2, kBarY = kBadgeH - 8;
+  tl.child("frame", "carRepair_343_frame", 10, 10, kBarX - 1, kBarY - 1)
+      .child("wbar", "carRepair_343_bar", 10, 10, kBarX, kBarY);
   lib.define(tl.build());
+}
+
+// What the hint says: where the wreck is mended and what that costs.
+void writeHint(const GameRoot& g, Clip& text) {
+  const std::int64_t left = std::max<std::int64_t>(0, std::int64_t{g.carReMax} - g.carReNum);
+  const std::string when = left > 0 ? "after " + std::to_string(left) + " more foes beaten" : "at the next visit";
+  std::string paid;
+  switch (offer(g)) {
+    case Offer::Coins: paid = std::to_string(GameRoot::wcoin) + " coins"; break;
+    case Offer::Gems: paid = std::to_string(GameRoot::wjem) + " gems"; break;
+    case Offer::None: break;
+  }
+  constexpr std::uint32_t kInk = 0x3a2a10;
+  text.text("a") = {paid.empty() ? "Car wrecked! Repaired for free" : "Car wrecked! Factory repair: " + paid, kInk};
+  text.text("b") = {paid.empty() ? when : "or free " + when, kInk};
 }
 
 // Frames 1-25 the quiet loop; "lp" 26-31 the hint while the car is wrecked
 // and its line unheard; "st" 32-56 the balloon's bounce, back to "lp".
 constexpr int kHintLoop = 26, kHintBounce = 32, kHintEnd = 56;
+constexpr double kHintW = 176, kHintH = 24;
 
 void defineHint(platform::Library& lib) {
-  clips::definePicture(lib, "fukidashi_tu2_425_text", {Look::Shape::Rect, 0xfff4d0, 90, 18, "Car wrecked!"});
+  clips::definePicture(lib, "fukidashi_tu2_425_text",
+                       clips::solid({Look::Shape::Rect, 0xfff4d0, kHintW, kHintH, ""}));
   TimelineBuilder tl("fukidashi_tu2_425");
   tl.frames(kHintEnd);
   tl.frame(1, withGame([](GameRoot& g, Clip& self) {
@@ -163,6 +184,9 @@ void defineHint(platform::Library& lib) {
     self.gotoAndPlay(g.carLv == 0 && !g.fuki_tu ? "lp" : "st");
   }));
   tl.segment("st", kHintBounce, kHintEnd - kHintBounce + 1).at(kHintEnd - kHintBounce, sc::gotoAndPlay("lp"));
+  tl.frame(kHintLoop, withGame([](GameRoot& g, Clip& self) {
+    if (platform::ClipRef text = self.child("text")) writeHint(g, *text.get());
+  }));
   tl.child("text", "fukidashi_tu2_425_text", kHintLoop, kHintEnd);
   // The bounce lifts the balloon a little and lets it down again.
   for (int f = kHintBounce + 1; f < kHintEnd; ++f) {

@@ -32,6 +32,9 @@ constexpr double kSignX = kCarpenterX + 100, kSignY = kCarpenterY - 28;
 constexpr double kTalkX = 76, kTalkY = 82, kTalkW = 340, kTalkH = 146;
 constexpr double kPanelX = kTalkX + 230, kPanelY = kTalkY + 32;
 constexpr double kBuildX = kTalkX + 50, kCloseX = kTalkX + 180, kButtonY = kTalkY + kTalkH - 32;
+// A talk with no order panel needs room for its line and buttons alone; it
+// keeps its foot beside the carpenter.
+constexpr double kShortTalkH = 66, kShortTalkY = kTalkY + kTalkH - kShortTalkH;
 
 // ---- The dialogs' shared frames -------------------------------------------------------------
 
@@ -95,8 +98,9 @@ void placeDialogChildren(platform::Library& lib, TimelineBuilder& tl, const Buil
   clips::definePicture(lib, std::string(b.dialog) + "_say", {Look::Shape::Rect, 0x2a2f48, kTalkW - 16, 20, b.talk});
   tl.child("btn1", b.tap, 1, 1, kCarpenterX, kCarpenterY);
   tl.child("carpenter", "carpenter_talking", 2, last - 1, kCarpenterX, kCarpenterY);
-  tl.child("talk", "carpenter_talk", 2, last - 1, kTalkX, kTalkY);
-  tl.child("say", std::string(b.dialog) + "_say", 2, last - 1, kTalkX + 8, kTalkY + 6);
+  const double top = b.costs ? kTalkY : kShortTalkY;
+  tl.child("talk", b.costs ? "carpenter_talk" : "carpenter_talk_short", 2, last - 1, kTalkX, top);
+  tl.child("say", std::string(b.dialog) + "_say", 2, last - 1, kTalkX + 8, top + 6);
   if (b.costs) tl.child("t", "c_tyuumonn_390", 2, last - 1, kPanelX, kPanelY);
   tl.child("btn", b.build, wait, wait, kBuildX, kButtonY);
   tl.child("close", "btnfuki2_392", wait, wait, kCloseX, kButtonY);
@@ -325,10 +329,11 @@ void defineFigures(platform::Library& lib) {
   tataku.frame(kBlow, sc::gotoAndPlay(1));
   lib.define(tataku.build());
 
-  clips::definePicture(lib, "carpenter_talk", {Look::Shape::Rect, 0x2a2f48, kTalkW, kTalkH, ""});
+  clips::definePicture(lib, "carpenter_talk", clips::solid({Look::Shape::Rect, 0x2a2f48, kTalkW, kTalkH, ""}));
+  clips::definePicture(lib, "carpenter_talk_short", clips::solid({Look::Shape::Rect, 0x2a2f48, kTalkW, kShortTalkH, ""}));
   clips::definePicture(lib, "carpenter_talking", {Look::Shape::Circle, 0xd08a3a, 40, 40, "Carpenter"});
   clips::definePicture(lib, "carpenter_at_work", {Look::Shape::Rect, 0x806030, 150, 22, "Building..."});
-  clips::definePicture(lib, "cMC_wait", {Look::Shape::Rect, 0x2a2f48, 200, 22, "Carpenter: ride the taxi first!"});
+  clips::definePicture(lib, "cMC_wait", clips::solid({Look::Shape::Rect, 0x2a2f48, 200, 22, "Carpenter: ride the taxi first!"}));
 
   // f1 bobs over the food shop's carpenter until "st" puts it away.
   TimelineBuilder f1("cMC_f1");

@@ -103,8 +103,9 @@ void startScene(Clip& self) {
   self.gotoAndPlay(g->ssn);
 }
 
-// Where the continue button stands, below the caption.
-constexpr double kCaptionX = -170, kCaptionY = 90, kButtonX = -40, kButtonY = 170;
+// Where the continue button stands, just below the caption, clear of the
+// carpenter's line beneath it.
+constexpr double kCaptionX = -170, kCaptionY = 90, kCaptionH = 56, kButtonX = -40, kButtonY = kCaptionY + kCaptionH + 8;
 
 void defineCoinPanel(platform::Library& lib) {
   TimelineBuilder coins("ss_coinmc");
@@ -124,6 +125,10 @@ void definePlayer(platform::Library& lib) {
   TimelineBuilder tl("ss");
   tl.frames(kPlayerFrames);
   tl.frame(1, sc::seq({[](Clip& self) { clips::coverScreen(self); }, startScene}));
+  // The screen beneath is dimmed while a scene stands over it: the caption and
+  // its button are what the player reads and taps.
+  clips::definePicture(lib, "ss_dim", {Look::Shape::Rect, 0x000000, 480, 320, ""});
+  tl.child("dim", "ss_dim", 1, kPlayerFrames, -240, 0);
 
   std::vector<Caption> captions;
   for (const BuildingScene& s : buildingScenes()) {
@@ -193,7 +198,7 @@ void definePlayer(platform::Library& lib) {
 
   for (const Caption& c : captions) {
     const std::string cls = std::string("ss_caption_") + c.label;
-    clips::definePicture(lib, cls, {Look::Shape::Rect, 0x203a60, 340, 56, c.text});
+    clips::definePicture(lib, cls, {Look::Shape::Rect, 0x203a60, 340, kCaptionH, c.text});
     tl.child("caption", cls, c.first, c.last, kCaptionX, kCaptionY);
   }
   lib.define(tl.build());

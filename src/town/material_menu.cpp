@@ -66,8 +66,8 @@ void defineCounters(platform::Library& lib) {
 }
 
 void definePanel(platform::Library& lib) {
-  clips::definePicture(lib, "material_panel_full", {Look::Shape::Rect, 0x2a2a34, 236, 34, ""});
-  clips::definePicture(lib, "material_panel_short", {Look::Shape::Rect, 0x2a2a34, 176, 34, ""});
+  clips::definePicture(lib, "material_panel_full", clips::solid({Look::Shape::Rect, 0x2a2a34, 236, 34, ""}));
+  clips::definePicture(lib, "material_panel_short", clips::solid({Look::Shape::Rect, 0x2a2a34, 176, 34, ""}));
   clips::definePicture(lib, "material_panel_right", {Look::Shape::None, 0xffffff, 56, 34, "Materials"});
   TimelineBuilder panel("material_panel");
   panel.frames(2).frame(1, sc::stop()).frame(2, sc::stop());

@@ -155,7 +155,7 @@ void defineBuildings(platform::Library& lib) {
       {"s_f", "town_s_f", 8, 52},        {"s_d", "town_s_d", 126, 52},       {"s_l", "town_s_l", 244, 52},
       {"s_j", "town_s_j", 362, 52},      {"s_h", "town_s_h", 8, 142},        {"s_m", "town_s_m", 126, 142},
       {"btn_s4", "mc_btn_s4_504", 244, 142}, {"btn_park", "mc_btn_park_505", 362, 142},
-      {"se", "seFigureMC", 366, 222},    {"bgm", "bgmFigureMC", 262, 222},
+      {"se", "seFigureMC", 372, 222},    {"bgm", "bgmFigureMC", 268, 222},
   };
   for (const auto& p : places) bg.child(p.name, p.className, 1, 1, p.x, p.y);
   lib.define(bg.build());

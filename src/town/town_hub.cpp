@@ -201,8 +201,8 @@ struct Folk {
   double x, y;
 };
 constexpr Folk kFolk[] = {
-    {"h1", "mc_btn_h1_karate_342", 146, 236}, {"h2", "mc_btn_h2_324", 60, 276},  {"h2_2", "mc_btn_h2_2_428", 196, 276},
-    {"h3", "mc_btn_h3_327", 96, 236},       {"h4", "mc_btn_h4_330", 140, 276}, {"h5", "mc_btn_h5_331", 100, 276},
+    {"h1", "mc_btn_h1_karate_342", 146, 236}, {"h2", "mc_btn_h2_324", 60, 276},  {"h2_2", "mc_btn_h2_2_428", 200, 276},
+    {"h3", "mc_btn_h3_327", 96, 236},       {"h4", "mc_btn_h4_330", 156, 276}, {"h5", "mc_btn_h5_331", 110, 276},
     {"h6", "mc_btn_h6_347", 196, 236},       {"dog", "dogMC", 20, 296},
 };
 
@@ -225,14 +225,16 @@ void defineContainer(platform::Library& lib) {
   tl.child("hero", "fu_heroMc_350", 1, kFactoryScene - 1, 228, 250);
   tl.child("hero", "fu_heroMc_350", kFactorySceneEnd + 1, kFrames, 228, 250);
   tl.child("taxi", "taxiMC_359", 1, kFrames, 400, 286);  // below the volume figures
+  // Under the factory while the town rests, above the volume figures: the
+  // wreck's hint and how far the free repair has come. Beneath the carpenters'
+  // and the balloon's talks, which they would otherwise cover.
+  tl.child("carRepair", "carRepair_343", kSt, kSt2, 424, 198);
+  tl.child("tu2", "fukidashi_tu2_425", kSt, kSt2, 244, 198);
   tl.child("ct", "cMC_384", 1, kFrames);
   tl.child("ct_d", "shop_carpenterMC_dojo_461", 1, kFrames);
   tl.child("ct_f", "shop_carpenterMC_food_478", 1, kFrames);
   tl.child("ct_l", "shop_carpenterMC_labo_441", 1, kFrames);
   tl.child("fuki", "fukidashi_gf_508", 1, kFrames);
-  // By the factory while the town rests: how far the free repair has come, and the wreck's hint.
-  tl.child("carRepair", "carRepair_343", kSt, kSt2, 274, 200);
-  tl.child("tu2", "fukidashi_tu2_425", kSt, kSt2, 262, 144);
 
   for (const Place& p : places()) addPlace(tl, p);
 

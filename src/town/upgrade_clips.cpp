@@ -1,6 +1,7 @@
 // The upgrade carpenters on screen: each sign in front of its building
 // waits on its first frame or on the offer of the building's level, where
 // the carpenter's work animation holds the order dialog.
+#include <algorithm>
 #include <string>
 
 #include "core/checked.h"
@@ -108,7 +109,8 @@ void defineHost(platform::Library& lib, const Upgrade& u, std::size_t n) {
   end.push_back(sc::stop());
   tl.frame(kHostFrames, sc::seq(end));
   tl.child("ct", u.dialogs[n - 1], 1, kHostFrames);
-  tl.child("work", "carpenter_at_work", 2, kBuilt - 1, u.x + 44, u.y + 10);
+  // The work's sign stays on the stage for the carpenter at the right.
+  tl.child("work", "carpenter_at_work", 2, kBuilt - 1, std::min(u.x + 44, 480.0 - 150 - 4), u.y + 10);
   tl.child("tataku", "c_tataku2_482", 2, kBuilt - 1, u.x, u.y);
   lib.define(tl.build());
 }

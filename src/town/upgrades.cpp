@@ -7,11 +7,16 @@
 
 namespace zuvo {
 
+// Each upgrade carpenter stands at his building's right edge, clear of its sign
+// ("Food shop Lv 11" is the widest) and above its way in; his middle stays
+// above the carpenters' talks, which lie over his feet.
+constexpr double kBesideSign = 102, kAboveTalks = 64;
+
 const std::vector<Upgrade>& upgrades() {
   using G = GameRoot;
   static const std::vector<Upgrade> rows = {
       {"ct_d", "shop_carpenterMC_dojo_461", "carpenterMC_d_shopMC2_466", "c_shop_d_btn1", &G::d_shopL,
-       &G::setShop_d_up, {&G::dojoMt1, &G::dojoMt2, &G::dojoMt3}, 0, true, 126 + 76, 66,
+       &G::setShop_d_up, {&G::dojoMt1, &G::dojoMt2, &G::dojoMt3}, 0, true, 126 + kBesideSign, kAboveTalks,
        "Carpenter: A bigger dojo, for more scrolls?",
        {"carpenters_dojo_shop_463", "carpenters_dojo_shop2_467", "carpenters_dojo_shop3_469",
         "carpenters_dojo_shop4_471", "carpenters_dojo_shop5_473", "carpenters_dojo_shop6_475",
@@ -19,13 +24,13 @@ const std::vector<Upgrade>& upgrades() {
        {&G::btn_c_shop_d2, &G::btn_c_shop_d3, &G::btn_c_shop_d4, &G::btn_c_shop_d5, &G::btn_c_shop_d6,
         &G::btn_c_shop_d7, &G::btn_c_shop_d8}},
       {"ct_l", "shop_carpenterMC_labo_441", "carpenterMC_l_shop2_455", "c_shop_l_btn1", &G::l_shopL,
-       &G::setShop_l_up, {&G::laboMt1, &G::laboMt2, &G::laboMt3}, 1, false, 244 + 76, 66,
+       &G::setShop_l_up, {&G::laboMt1, &G::laboMt2, &G::laboMt3}, 1, false, 244 + kBesideSign, kAboveTalks,
        "Carpenter: A bigger laboratory, for new products?",
        {"carpenters_labo_shop_443", "carpenters_labo_shop2_456", "carpenters_labo_shop3_458",
         "carpenters_labo_shop4_460"},
        {&G::btn_c_shop_l2, &G::btn_c_shop_l3, &G::btn_c_shop_l4, &G::btn_c_shop_l5}},
       {"ct_f", "shop_carpenterMC_food_478", "carpenterMC_f_shopMC2", "c_shop_f_btn1", &G::f_shopL,
-       &G::setShop_f_up, {&G::foodMt1, &G::foodMt2, &G::foodMt3}, 0, true, 8 + 76, 66,
+       &G::setShop_f_up, {&G::foodMt1, &G::foodMt2, &G::foodMt3}, 0, true, 8 + kBesideSign, kAboveTalks,
        "Carpenter: A bigger food shop, for a new drink?",
        {"carpenters_food_shop_480", "carpenters_food_shop2_484", "carpenters_food_shop3_486",
         "carpenters_food_shop4_488", "carpenters_food_shop5_490", "carpenters_food_shop6_492",

@@ -9,6 +9,9 @@
 #include <map>
 #include <random>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -142,6 +145,9 @@ TEST_F(SqliteStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
       {"truncated to half", valid.substr(0, valid.size() / 2)},
       {"truncated inside the header", valid.substr(0, 60)},
       {"truncated to one page", valid.substr(0, 4096)},
+      {"its last byte cut off", valid.substr(0, valid.size() - 1)},
+      {"its last 17 bytes cut off", valid.substr(0, valid.size() - 17)},
+      {"its last 60 bytes cut off", valid.substr(0, valid.size() - 60)},
       {"header cut off", valid.substr(100)},
       {"a database of something else", foreignDatabase(dir_ / "foreign.db")},
       // Our marks on a layout that reads but takes no save.
@@ -180,6 +186,89 @@ TEST_F(SqliteStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_FALSE(again.movedAside());
     EXPECT_EQ(again.get("s_coin"), StoreValue{std::int32_t{2}});
   }
+}
+
+// A row whose key the game never writes (here one cut short, with a zero
+// byte where its last letter was) makes the whole file damaged.
+TEST_F(SqliteStoreTest, ARowUnderNoKeyOfTheGameIsDamage) {
+  const auto isKey = [](std::string_view k) { return k == "s_coin" || k == "s_tutorial"; };
+  {
+    SqliteStore store(db_, isKey);
+    store.set("s_coin", std::int32_t{40});
+    store.set(std::string("s_tutoria\0", 10), true);
+    store.flush();
+  }
+  const std::string bytes = readFile(db_);
+  ::testing::internal::CaptureStderr();
+  SqliteStore store(db_, isKey);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(store.movedAside());
+  EXPECT_EQ(readFile(*store.movedAside()), bytes);
+  EXPECT_TRUE(store.keys().empty());
+  EXPECT_TRUE(store.persistent());
+  EXPECT_NE(err.find("\"s_tutoria\\x00\""), std::string::npos) << err;
+}
+
+// A folder where the log goes would keep the file from opening: it is moved
+// aside as it is, and the save loads and takes saves.
+TEST_F(SqliteStoreTest, AFolderInThePlaceOfTheLogIsMovedAsideAndTheSaveOpens) {
+  {
+    SqliteStore store(db_);
+    store.set("s_coin", std::int32_t{40});
+    store.flush();
+  }
+  auto wal = db_;
+  wal += "-wal";
+  std::filesystem::create_directories(wal / "inside");
+  ::testing::internal::CaptureStderr();
+  std::optional<SqliteStore> store(std::in_place, db_);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(store->get("s_coin"), StoreValue{std::int32_t{40}});
+  EXPECT_FALSE(store->notSaved()) << *store->notSaved();
+  EXPECT_FALSE(store->movedAside());
+  auto aside = wal;
+  aside += ".aside-1";
+  EXPECT_TRUE(std::filesystem::is_directory(aside / "inside"));
+  EXPECT_NE(err.find("moved to " + aside.string()), std::string::npos) << err;
+  store->set("s_coin", std::int32_t{41});
+  EXPECT_NO_THROW(store->flush());
+  store.reset();
+  EXPECT_EQ(SqliteStore(db_).get("s_coin"), StoreValue{std::int32_t{41}});
+}
+
+// A flush the disk refuses (here past a file size limit) is told once, and
+// the store says so until a flush goes through and writes what it held.
+TEST_F(SqliteStoreTest, AFailingFlushIsToldOnceAndClearedByOneThatGoesThrough) {
+  std::optional<SqliteStore> store(std::in_place, db_);
+  store->set("s_coin", std::int32_t{40});
+  store->flush();
+  EXPECT_FALSE(store->failing());
+
+  auto* const before = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit tight{4096, limit.rlim_max};
+  ::testing::internal::CaptureStderr();
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+  store->set("s_big", std::vector<std::int32_t>(4000, 7));
+  EXPECT_THROW(store->flush(), StoreError);
+  EXPECT_THROW(store->flush(), StoreError);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, before);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(store->failing());
+  EXPECT_EQ(store->failing()->rfind("the save file could not be written", 0), 0u) << *store->failing();
+  std::size_t told = 0;
+  for (std::size_t at = err.find("could not be written"); at != std::string::npos; at = err.find("could not be written", at + 1)) ++told;
+  EXPECT_EQ(told, 1u) << err;
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(store->flush());
+  err = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(store->failing());
+  EXPECT_NE(err.find("written again"), std::string::npos) << err;
+  store.reset();
+  EXPECT_EQ(SqliteStore(db_).get("s_big"), StoreValue{std::vector<std::int32_t>(4000, 7)});
 }
 
 // Another database in write-ahead mode, left with its log and index beside it.

@@ -232,3 +232,34 @@ TEST(CarRepair, TheDefeatsNeededFallWithTheCarItemAndTheCarCharacter) {
 
 }  // namespace
 }  // namespace zuvo
+
+namespace zuvo {
+namespace {
+
+// The hint says where the wreck is mended and what that costs: the offer the
+// factory's window will make, or the free repair alone.
+TEST(CarRepair, TheHintNamesTheFactorysPriceOrTheFreeRepair) {
+  const struct {
+    std::int32_t gemShop;
+    bool coinRepairUsed, paidSinceFree;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {1, false, false, "Car wrecked! Repaired for free", "after 20 more foes beaten"},
+      {2, false, false, "Car wrecked! Factory repair: 30 coins", "or free after 20 more foes beaten"},
+      {2, true, false, "Car wrecked! Factory repair: 15 gems", "or free after 20 more foes beaten"},
+      {2, true, true, "Car wrecked! Repaired for free", "after 20 more foes beaten"},
+  };
+  for (const auto& k : cases) {
+    test::World rg(test::Start::Town, test::seeded({{"s_carLv", 0}, {"s_carReNum", 5}, {"s_j_shopL", k.gemShop},
+                                                     {"s_CheckReCarFast", k.coinRepairUsed},
+                                                     {"s_CheckReCar", k.paidSinceFree}}));
+    platform::ClipRef text = rg.g().stage_t.find("tu2.text");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text("a").text, k.first);
+    EXPECT_EQ(text->text("b").text, k.second);
+  }
+}
+
+}  // namespace
+}  // namespace zuvo

@@ -402,3 +402,92 @@ TEST(Construction, TheMapHelicopterLeavesTheMansionsEnterButtonFree) {
 
 }  // namespace
 }  // namespace zuvo
+
+namespace zuvo {
+namespace {
+
+// The middle of a clip's box on the stage.
+std::pair<double, double> middle(const ClipRef& c) {
+  const Box b = boxOf(c);
+  return {(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2};
+}
+
+// A click on the carpenter's talk where it lies over the factory stays on the
+// talk: the town does not walk into the factory, the talk stays open. Its own
+// buttons still take their clicks.
+TEST(Construction, AClickOnTheCarpentersTalkReachesNothingBeneathIt) {
+  for (std::int32_t p_car : {1, 3}) {  // the home's short talk, the food shop's with its costs
+    Carpenter t(p_car);
+    t.open();
+    const int wait = t.dialogAt();
+    const auto [x, y] = middle(t.g.stage_t.find("bg.btn_s4.btn"));
+    const Box talk = boxOf(t.dialog().child("talk"));
+    ASSERT_TRUE(x > talk.x0 && x < talk.x1 && y > talk.y0 && y < talk.y1) << "the talk must lie over the factory";
+    const int town = t.g.stage_t.currentFrame();
+    t.rg.stage.pointerDown(x, y);
+    t.rg.stage.pointerUp(x, y);
+    t.rg.ticks(3);
+    EXPECT_EQ(t.g.stage_t.currentFrame(), town) << p_car;
+    EXPECT_EQ(t.dialogAt(), wait) << p_car;
+
+    const auto [cx, cy] = middle(t.dialog().find("close.btn"));
+    t.rg.stage.pointerDown(cx, cy);
+    t.rg.stage.pointerUp(cx, cy);
+    EXPECT_EQ(t.dialog().currentLabel(), "end") << p_car;
+  }
+}
+
+// Over the factory, the wreck's hint and the free repair's badge leave every
+// button of the town its own place.
+TEST(Construction, TheWrecksHintAndBadgeStandClearOfTheTownsButtons) {
+  World rg(Start::Town, test::seeded({{"s_carLv", 0}, {"s_h_shopL", 2}, {"s_f_shopL", 2}, {"s_d_shopL", 2},
+                                      {"s_l_shopL", 2}, {"s_j_shopL", 2}, {"s_p_car", 8}, {"s_p_taxi", 1},
+                                      {"s_fStamina", platform::StoreValue(std::vector<std::int32_t>(10, 1))},
+                                      {"s_laboProduct", platform::StoreValue(std::vector<std::int32_t>(21, 1))},
+                                      {"s_allP", platform::StoreValue(std::vector<std::int32_t>(16, 1))},
+                                      {"s_allK", platform::StoreValue(std::vector<std::int32_t>(16, 1))}}));
+  ClipRef hint = rg.g().stage_t.find("tu2.text"), badge = rg.g().stage_t.find("carRepair");
+  ASSERT_TRUE(hint && badge && badge->visible);
+  for (const char* other : {"bg.btn_s4.btn", "bg.btn_park.btn", "bg.s_f.btn_s1.btn", "bg.s_d.btn_s2.btn",
+                            "bg.s_l.btn_s3.btn", "bg.s_j.btn_s5.btn", "bg.se.se.b1", "bg.bgm.bgm.b1",
+                            "ct_f.ct.ct.btn1.btn", "ct_d.ct.ct.btn1.btn", "ct_l.ct.ct.btn1.btn"}) {
+    ClipRef o = rg.g().stage_t.find(other);
+    ASSERT_TRUE(o) << other;
+    EXPECT_FALSE(boxOf(hint).meets(boxOf(o))) << "the hint stands over " << other;
+    EXPECT_FALSE(boxOf(badge).meets(boxOf(o))) << "the badge stands over " << other;
+  }
+}
+
+}  // namespace
+}  // namespace zuvo
+
+namespace zuvo {
+namespace {
+
+// After the home is built its banner, the banner's Next and the carpenter's
+// next line each have their own place.
+TEST(Construction, TheBannersNextStandsClearOfTheBannerAndTheCarpentersLine) {
+  Carpenter t(1);
+  t.open();
+  ASSERT_TRUE(t.build());
+  auto waiting = [&] {
+    for (const auto& c : t.g.children()) {
+      if (c->name() == "ss" && !c->removed() && !c->playing()) return true;
+    }
+    return false;
+  };
+  for (int i = 0; i < 600 && !waiting(); ++i) t.rg.stage.tick();
+  ASSERT_TRUE(waiting());
+  ClipRef next = t.g.find("ss.btn_ss_end.btn");
+  ASSERT_TRUE(next);
+  ClipRef caption = t.g.find("ss.caption"), note = t.g.stage_t.find("ct.note");
+  ASSERT_TRUE(caption && note);
+  // Apart by a few pixels at least: two boxes that touch read as one.
+  Box b = boxOf(next);
+  b = {b.x0 - 3, b.y0 - 3, b.x1 + 3, b.y1 + 3};
+  EXPECT_FALSE(b.meets(boxOf(caption)));
+  EXPECT_FALSE(b.meets(boxOf(note)));
+}
+
+}  // namespace
+}  // namespace zuvo

@@ -18,6 +18,7 @@
 #include "app/desktop/title.h"
 #include "app/sim/driver.h"
 #include "app/sim/sim_root.h"
+#include "core/save_keys.h"
 #include "look/painters.h"
 #include "platform/host.h"
 #include "platform/sdl/desktop_services.h"
@@ -89,8 +90,15 @@ int run(const Options& opts) {
   DesktopLinks links;
   MixerSound sound;
   const std::filesystem::path savePath = opts.store.empty() ? SqliteStore::defaultPath() : std::filesystem::path(opts.store);
-  SqliteStore store(savePath);
+  SqliteStore store(savePath, isSavedKey);
   SDL_SetWindowTitle(window->sdl(), windowTitle(store).c_str());
+  // Saves that start or stop failing change the title while it lasts.
+  bool titleFailing = false;
+  auto retitle = [&] {
+    if (store.failing().has_value() == titleFailing) return;
+    titleFailing = store.failing().has_value();
+    SDL_SetWindowTitle(window->sdl(), windowTitle(store).c_str());
+  };
   TestStore purchases(platform::StoreRecordsFile::besideSave(savePath));
   StorePanel panel;
   Services services{clock, timers, random, lifecycle, system, network, links, sound, store, purchases};
@@ -186,6 +194,7 @@ int run(const Options& opts) {
     last = now;
     for (int i = 0; i < due && !router.closed(); ++i) frame();
     poll();
+    retitle();
     if (due > 0 || now - lastDraw >= kIdleRedrawMs) {
       window->draw(stage);
       if (auto offer = purchases.offer()) panel.draw(window->sdlRenderer(), window->view(), *offer);

@@ -3,8 +3,9 @@
 namespace zuvo::desktop {
 
 std::string windowTitle(const platform::SqliteStore& store) {
-  if (!store.notSaved()) return "Zuvo";
-  return "Zuvo \u2014 progress is not being saved: " + *store.notSaved();
+  const auto& why = store.notSaved() ? store.notSaved() : store.failing();
+  if (!why) return "Zuvo";
+  return "Zuvo \u2014 progress is not being saved: " + *why;
 }
 
 }  // namespace zuvo::desktop

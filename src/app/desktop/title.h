@@ -7,8 +7,9 @@
 
 namespace zuvo::desktop {
 
-// The game's name, and while nothing reaches the save file, why: a player
-// who cannot see stderr must still learn that this run is not kept.
+// The game's name, and while nothing reaches the save file (from the start,
+// or since a save failed), why: a player who cannot see stderr must still
+// learn that this run is not kept.
 std::string windowTitle(const platform::SqliteStore& store);
 
 }  // namespace zuvo::desktop

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/sim/command_line.h"
+#include "core/save_keys.h"
 #include "platform/registry.h"
 #include "platform/store_value.h"
 
@@ -231,7 +232,7 @@ Options parseOptions(int argc, char** argv) {
 }
 
 Headless::Headless(const Options& opt)
-    : sqlite_(opt.storePath ? std::make_unique<platform::SqliteStore>(*opt.storePath) : nullptr),
+    : sqlite_(opt.storePath ? std::make_unique<platform::SqliteStore>(*opt.storePath, isSavedKey) : nullptr),
       services_(standIns_.services(sqlite_.get())),
       stage_(library_) {
   standIns_.clock.setTo(kStartMs);

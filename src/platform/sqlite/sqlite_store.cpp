@@ -124,7 +124,7 @@ bool sameValue(const StoreValue& a, const StoreValue& b) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(std::filesystem::path path) : path_(std::move(path)) {
+SqliteStore::SqliteStore(std::filesystem::path path, KeyCheck isKey) : path_(std::move(path)), isKey_(std::move(isKey)) {
   std::error_code ec;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
 
@@ -197,8 +197,60 @@ std::string fileUri(const fs::path& p, const char* query) {
 
 }  // namespace
 
+namespace {
+
+// The first of `p` + `mark` + 1, 2, … that names nothing yet.
+fs::path freeName(const fs::path& p, const std::string& mark) {
+  std::error_code ec;
+  for (int n = 1;; ++n) {
+    fs::path q = p;
+    q += mark + std::to_string(n);
+    if (!fs::exists(fs::symlink_status(q, ec))) return q;
+  }
+}
+
+// A key as a player could read it: bytes that are no printable ASCII as \xNN.
+std::string shownKey(std::string_view key) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (char ch : key) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 && c < 0x7f) {
+      out += ch;
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xf];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> SqliteStore::clearLogPlaces() {
+  std::optional<std::string> blocked;
+  for (const char* side : {"-wal", "-shm"}) {
+    const fs::path place = beside(path_, side);
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(place, ec);
+    if (ec || !fs::exists(st) || fs::is_regular_file(st)) continue;
+    const fs::path aside = freeName(place, ".aside-");
+    fs::rename(place, aside, ec);
+    if (ec) {
+      blocked = "something that is no file stands at " + place.string() + " and cannot be moved (" + ec.message() + ")";
+      continue;
+    }
+    tell("something that is no file stood at " + place.string() + ", where the save store's log goes; it was moved to " +
+         aside.string());
+  }
+  return blocked;
+}
+
 SqliteStore::Opened SqliteStore::openFound(std::string& why) {
-  auto readOnly = cannotWrite(path_);
+  // With the place of its log taken, the file can still be read as it is.
+  auto blocked = clearLogPlaces();
+  auto readOnly = blocked ? blocked : cannotWrite(path_);
   if (!readOnly) return open(path_, Mode::Write, why);
   // Read without writing a byte beside it. With no log the file is all there
   // is, read as a frozen file. A log left by a run cut off holds its last
@@ -206,7 +258,7 @@ SqliteStore::Opened SqliteStore::openFound(std::string& why) {
   // from a private copy instead.
   std::string detail;
   Opened r = Opened::Unreachable;
-  if (fs::exists(beside(path_, "-wal"))) {
+  if (!blocked && fs::exists(beside(path_, "-wal"))) {
     std::error_code ec;
     std::string folder = (fs::temp_directory_path(ec) / "zuvo-store-XXXXXX").string();
     if (!ec && ::mkdtemp(folder.data())) {
@@ -292,9 +344,17 @@ SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file, Mode mo
   if (!fresh && appId != kApplicationId) return damaged("not a save store of this game");
   if (!fresh && format != kFormat) return damaged("a save store of an unknown format " + std::to_string(format));
 
+  // The whole check: a save is small, and a file cut short can pass the quick one.
   std::string check;
-  if ((rc = textPragma("PRAGMA quick_check", check)) != SQLITE_OK) return failed(rc);
+  if ((rc = textPragma("PRAGMA integrity_check", check)) != SQLITE_OK) return failed(rc);
   if (check != "ok") return damaged("damaged file: " + check);
+  int pageSize = 0;
+  if ((rc = intPragma("PRAGMA page_size", pageSize)) != SQLITE_OK) return failed(rc);
+  std::error_code sizeError;
+  const std::uintmax_t bytes = fs::file_size(file, sizeError);
+  if (!sizeError && pageSize > 0 && bytes % static_cast<std::uintmax_t>(pageSize) != 0)
+    return damaged("the file is cut short (" + std::to_string(bytes) + " bytes, not whole pages of " +
+                   std::to_string(pageSize) + ")");
 
   if (!fresh) {
     sqlite3_stmt* rows = nullptr;
@@ -306,7 +366,12 @@ SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file, Mode mo
     }
     while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
       const unsigned char* k = sqlite3_column_text(rows, 0);
-      std::string key = k ? reinterpret_cast<const char*>(k) : "";
+      std::string key = k ? std::string(reinterpret_cast<const char*>(k), static_cast<std::size_t>(sqlite3_column_bytes(rows, 0)))
+                          : std::string();
+      if (isKey_ && !isKey_(key)) {
+        sqlite3_finalize(rows);
+        return damaged("a row under \"" + shownKey(key) + "\", which is no key of the game");
+      }
       if (auto v = decode(rows)) {
         values_[key] = std::move(*v);
       } else {
@@ -354,12 +419,7 @@ SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file, Mode mo
 void SqliteStore::moveAside(const std::string& why) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  fs::path aside;
-  for (int n = 1;; ++n) {
-    aside = path_;
-    aside += ".corrupt-" + std::to_string(n);
-    if (!fs::exists(aside, ec)) break;
-  }
+  const fs::path aside = freeName(path_, ".corrupt-");
   fs::rename(path_, aside, ec);
   if (ec) {
     tell("the save store " + path_.string() + " cannot be read (" + why + ") and could not be moved aside (" +
@@ -412,6 +472,11 @@ void SqliteStore::flush() {
     std::string msg = std::string(what) + ": " + sqlite3_errmsg(db_);
     sqlite3_reset(upsert_);
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!failing_) {
+      tell("the save store " + path_.string() + " could not be written (" + msg +
+           "); progress is not being saved until a save goes through");
+    }
+    failing_ = "the save file could not be written (" + msg + ")";
     throw StoreError("the save store could not be written (" + msg + ")");
   };
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) fail("begin");
@@ -425,6 +490,10 @@ void SqliteStore::flush() {
   sqlite3_clear_bindings(upsert_);
   if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) fail("commit");
   dirty_.clear();
+  if (failing_) {
+    failing_.reset();
+    tell("the save store " + path_.string() + " is written again; the progress held meanwhile is saved");
+  }
 }
 
 std::vector<std::string> SqliteStore::keys() const {
