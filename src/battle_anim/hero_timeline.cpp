@@ -156,7 +156,7 @@ void addEntryAndStances(HeroBuilder& b, Form f) {
 // screen, in the thumb's reach, each set shown on its own turn.
 namespace {
 constexpr double kPairX = 220, kPairY = 120;
-constexpr double kGuardX = 290, kGuardY = 70;
+constexpr double kGuardX = 282, kGuardY = 70;
 constexpr double kNextX = -10, kNextY = 135;
 }  // namespace
 
