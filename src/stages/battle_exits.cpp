@@ -90,12 +90,15 @@ void defineDialog(platform::Library& lib, const char* className, const char* que
     }
     dialog.play();
   };
-  // The dialog itself has no size, so its cover holds the whole screen.
-  clips::definePicture(lib, cls + "_bg", {Look::Shape::Rect, 0x202830, 200, 120, question});
+  // The dialog itself has no size, so its cover holds the whole screen; the
+  // fight is dimmed under it and its panel stands below the status window.
+  clips::definePicture(lib, cls + "_dim", {Look::Shape::Rect, 0x000000, 480, 320, ""});
+  clips::definePicture(lib, cls + "_bg", clips::solid({Look::Shape::Rect, 0x202830, 200, 100, question}));
   TimelineBuilder tl(cls);
-  tl.child("bg", cls + "_bg", 1, 7, -100, 20)
-      .child("btn", cls + "_btn", 4, 4, -80, 104)
-      .child("btn2", cls + "_btn2", 4, 4, 10, 104)
+  tl.child("dim", cls + "_dim", 1, 7, -240, 0)
+      .child("bg", cls + "_bg", 1, 7, -100, 80)
+      .child("btn", cls + "_btn", 4, 4, -80, 136)
+      .child("btn2", cls + "_btn2", 4, 4, 10, 136)
       .frame(1,
              [](Clip& self) {
                clips::coverScreen(self);

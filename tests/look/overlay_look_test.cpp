@@ -63,5 +63,34 @@ TEST(QuitDialogLook, ThePanelHidesTheTownBeneathItAndTheRestIsDimmed) {
   EXPECT_LT(brightness(over, corner), brightness(town, corner) * 0.6);
 }
 
+// The fight's two exit questions stand as the quit dialog does: a panel below
+// the status window that hides the fight under it, the rest of it dimmed.
+TEST(ExitDialogLook, ThePanelStandsClearOfTheStatusWindowAndHidesTheFight) {
+  const struct {
+    const char* name;
+    void (GameRoot::*open)();
+  } dialogs[] = {{"b_taxi", &GameRoot::add_taxi}, {"b_heri", &GameRoot::add_heri}};
+  for (const auto& d : dialogs) {
+    test::World rg(test::Start::Town);
+    GameRoot& g = rg.g();
+    LookCamera camera(d.name);
+    const Picture before = camera.shoot(rg.stage);
+    (g.*d.open)();
+    for (int i = 0; i < 3; ++i) rg.stage.tick();
+    platform::ClipRef panel = g.find(std::string(d.name) + ".bg");
+    ASSERT_TRUE(panel) << d.name;
+    EXPECT_GE(panel->y, 40) << d.name << ": the panel lies under the status window";
+    const Picture over = camera.shoot(rg.stage);
+    for (const auto& c : g.children()) {
+      if (c->name() != d.name) c->visible = false;
+    }
+    const Picture alone = camera.shoot(rg.stage);
+    const Area inside{240 - panel->width / 2 + 4, panel->y + 4, panel->width - 8, panel->height - 8};
+    EXPECT_EQ(differing(over, alone, inside), 0) << d.name << ": what is beneath shows through the panel";
+    const Area corner{0, 240, 200, 80};
+    EXPECT_LT(brightness(over, corner), brightness(before, corner) * 0.6) << d.name << ": not dimmed";
+  }
+}
+
 }  // namespace
 }  // namespace zuvo::look
