@@ -5,6 +5,8 @@
 #include <numbers>
 #include <string>
 
+#include "look/town_look.h"
+
 namespace zuvo::look {
 
 namespace {
@@ -518,32 +520,125 @@ Painted paintSmashBoard(const Paint& at) {
   return {false, true};
 }
 
+namespace {
+
+// The factory's car in its box: a body, its windows and wheels. A wreck keeps
+// the same car, its roof caved, its glass starred, a wheel gone flat.
+void drawCar(const Paint& at, bool wrecked) {
+  Canvas& c = at.canvas;
+  const double x = at.x, y = at.y, w = at.w, h = at.h;
+  const Rgba body = at.shade(wrecked ? 0x8A3A34 : 0xC04038), dark = at.shade(0x201818);
+  const Rgba glass = at.shade(wrecked ? 0x4A5A66 : 0x9CC8E8);
+  c.oval(x + w / 2, y + h * 0.95, w * 0.5, h * 0.07, withAlpha(at.shade(0x000000), 0.35));
+  if (wrecked) {
+    // The roof pressed in over the middle.
+    const double top = y + h * 0.12, dip = y + h * 0.26, base = y + h * 0.5;
+    c.polygon({{x + w * 0.22, base}, {x + w * 0.24, top}, {x + w * 0.44, dip}, {x + w * 0.72, top + 3},
+               {x + w * 0.74, base}},
+              dark);
+    c.polygon({{x + w * 0.22 + 2, base}, {x + w * 0.24 + 2, top + 2}, {x + w * 0.44, dip + 2},
+               {x + w * 0.72 - 2, top + 5}, {x + w * 0.74 - 2, base}},
+              body);
+  } else {
+    c.roundBox(x + w * 0.22, y + h * 0.12, w * 0.52, h * 0.4, 8, dark);
+    c.roundBox(x + w * 0.22 + 2, y + h * 0.12 + 2, w * 0.52 - 4, h * 0.4, 7, body);
+  }
+  const double glassTop = y + h * (wrecked ? 0.31 : 0.18);
+  for (double gx : {x + w * 0.27, x + w * 0.5}) {
+    c.roundBox(gx, glassTop, w * 0.2, y + h * 0.42 - glassTop, 3, glass);
+    if (wrecked) {
+      // Cracks running out from where the glass was struck.
+      const Point hit{gx + w * 0.09, glassTop + 4};
+      const Rgba crack = at.shade(0xE0E8F0);
+      for (double dx : {-0.09, -0.03, 0.05, 0.1}) {
+        c.stroke(hit, {hit.x + w * dx, y + h * 0.41}, 0.8, crack);
+      }
+    }
+  }
+  c.roundBox(x, y + h * 0.42, w, h * 0.36, 6, dark);
+  c.roundBox(x + 2, y + h * 0.42 + 2, w - 4, h * 0.36 - 4, 5, body);
+  if (wrecked) {
+    // Dents, scrapes and the bonnet bent up; the lamp out.
+    for (double dx : {0.18, 0.46, 0.7}) c.oval(x + w * dx, y + h * 0.6, w * 0.06, h * 0.07, lighten(body, -0.35));
+    for (int i = 0; i < 3; ++i) {
+      c.stroke({x + w * (0.28 + i * 0.05), y + h * 0.5}, {x + w * (0.36 + i * 0.05), y + h * 0.68}, 0.8,
+               lighten(body, 0.35));
+    }
+    c.polygon({{x + w - 24, y + h * 0.44}, {x + w - 2, y + h * 0.3}, {x + w - 4, y + h * 0.46}}, body);
+    c.roundBox(x + w - 10, y + h * 0.5, 7, 6, 2, at.shade(0x3A3020));
+  } else {
+    c.box(x + 6, y + h * 0.55, w - 12, 2, lighten(body, 0.3));
+    c.roundBox(x + w - 10, y + h * 0.5, 7, 6, 2, at.shade(0xFFE890));
+  }
+  for (double wx : {x + w * 0.22, x + w * 0.78}) {
+    const bool flat = wrecked && wx > x + w / 2;
+    if (flat) {
+      c.oval(wx, y + h * 0.86, h * 0.17, h * 0.09, dark);
+    } else {
+      c.disc(wx, y + h * 0.8, h * 0.15, dark);
+      c.disc(wx, y + h * 0.8, h * 0.07, at.shade(0xB0B0B8));
+    }
+  }
+}
+
+// Grey smoke curling up from (cx, cy), drifting with the stage's clock.
+void smoke(const Paint& at, double cx, double cy, int puffs) {
+  const double t = std::fmod(at.beat(), 40) / 40;
+  for (int i = 0; i < puffs; ++i) {
+    const double rise = std::fmod(t + static_cast<double>(i) / puffs, 1.0);
+    at.canvas.disc(cx + 6 * std::sin(rise * 2 * kPi + i), cy - rise * 30, 4 + rise * 6,
+                   at.shade(0x707070, 0.6 * (1 - rise)));
+  }
+}
+
+}  // namespace
+
 Painted paintSmashCar(const Paint& at) {
-  // The factory's car: a body, its windows and wheels; a blow throws sparks
-  // off it ("dmg"), and the last car smokes as it goes.
+  // A blow throws sparks off it ("dmg"), and the last car smokes as it goes.
   Canvas& c = at.canvas;
   Moment m = momentOf(at.clip);
   const double x = at.x, y = at.y, w = at.w, h = at.h;
-  const Rgba body = at.shade(0xC04038), dark = at.shade(0x201818), glass = at.shade(0x9CC8E8);
-  c.oval(x + w / 2, y + h * 0.95, w * 0.5, h * 0.07, withAlpha(at.shade(0x000000), 0.35));
-  c.roundBox(x + w * 0.22, y + h * 0.12, w * 0.52, h * 0.4, 8, dark);
-  c.roundBox(x + w * 0.22 + 2, y + h * 0.12 + 2, w * 0.52 - 4, h * 0.4, 7, body);
-  c.roundBox(x + w * 0.27, y + h * 0.18, w * 0.2, h * 0.24, 3, glass);
-  c.roundBox(x + w * 0.5, y + h * 0.18, w * 0.2, h * 0.24, 3, glass);
-  c.roundBox(x, y + h * 0.42, w, h * 0.36, 6, dark);
-  c.roundBox(x + 2, y + h * 0.42 + 2, w - 4, h * 0.36 - 4, 5, body);
-  c.box(x + 6, y + h * 0.55, w - 12, 2, lighten(body, 0.3));
-  c.roundBox(x + w - 10, y + h * 0.5, 7, 6, 2, at.shade(0xFFE890));
-  for (double wx : {x + w * 0.22, x + w * 0.78}) {
-    c.disc(wx, y + h * 0.8, h * 0.15, dark);
-    c.disc(wx, y + h * 0.8, h * 0.07, at.shade(0xB0B0B8));
-  }
+  // While the wreck stands over it, the whole car would show through its caved roof.
+  const Clip* body = at.clip.parent();
+  const Clip* smash = body ? body->parent() : nullptr;
+  if (smash && childNamed(*smash, "wreck")) return {false, false};
+  drawCar(at, false);
   if (m.label == "dmg") {
     const double t = static_cast<double>(m.offset) / std::max(1, m.length);
     c.star(x + w * (0.35 + 0.3 * t), y + h * 0.45, h * 0.3, h * 0.1, 8, m.frame, at.shade(0xFFD040, 1 - t * 0.5));
   }
   if (at.clip.className() == "car_body_725_end") {
     for (int i = 0; i < 3; ++i) c.disc(x + w * (0.3 + 0.2 * i), y - 4 - i * 3, 6 + i * 2, at.shade(0x606060, 0.5));
+  }
+  return {false, false};
+}
+
+Painted paintSmashWreck(const Paint& at) {
+  // What is left after the clock, or on a visit to a wrecked car: the car
+  // smashed and smoking (the car's own line above says "Wrecked").
+  drawCar(at, true);
+  smoke(at, at.x + at.w * 0.86, at.y + at.h * 0.4, 4);
+  smoke(at, at.x + at.w * 0.4, at.y + at.h * 0.2, 3);
+  return {false, false};
+}
+
+Painted paintHaul(const Paint& at) {
+  // The materials this smash won, one line each in its material's colour.
+  Canvas& c = at.canvas;
+  const double x = at.x, y = at.y, w = at.w, h = at.h, title = 16, row = (h - title - 4) / 3;
+  c.roundBox(x - 2, y - 2, w + 4, h + 4, 5, at.shade(0x101014));
+  c.roundBox(x, y, w, h, 4, at.shade(0x24242C));
+  c.roundBox(x + 2, y + 2, w - 4, title - 3, 3, at.shade(0x3A7A40));
+  c.text(at.clip.timeline().look.caption, x + w / 2, y + title / 2 + 0.5, 9, at.shade(0xFFFFFF));
+  for (int m = 1; m <= 3; ++m) {
+    const double top = y + title + 1 + (m - 1) * row;
+    const Rgba fill = at.shade(materialColour(m));
+    c.roundBox(x + 4, top + 1, 62, row - 2, 3, fill);
+    const double luma = 0.3 * fill.r + 0.59 * fill.g + 0.11 * fill.b;
+    c.text("Material " + std::to_string(m), x + 35, top + row / 2, 8,
+           at.shade(luma > 140 ? 0x1A1A1A : 0xFFFFFF));
+    const TextField* n = at.clip.findText("mt" + std::to_string(m));
+    if (n) c.text(n->text, x + 66 + (w - 66) / 2, top + row / 2, 10, at.shade(0xFFFFFF));
   }
   return {false, false};
 }

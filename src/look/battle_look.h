@@ -33,6 +33,10 @@ Painted paintProgressIcon(const Paint& at);
 Painted paintCommandStroke(const Paint& at);
 Painted paintSkillTier(const Paint& at);
 Painted paintSmashCar(const Paint& at);
+// The car after a smash: the same car dented, its glass broken, smoking.
+Painted paintSmashWreck(const Paint& at);
+// The materials a smash won, each named in its colour.
+Painted paintHaul(const Paint& at);
 // The factory's top-three board under its title.
 Painted paintSmashBoard(const Paint& at);
 Painted paintCoin(const Paint& at);

@@ -56,6 +56,57 @@ Painted paintScouterWindow(const Paint& at) {
   return {false, true};
 }
 
+Painted paintWeaknessIcon(const Paint& at) {
+  // Frame L + 1 holds effectiveness level L: a disc from red (weak) through
+  // grey (plain damage, level 4) to green, with the damage it multiplies by.
+  // Punch slots are rimmed red, kick slots blue, as the fight's P and K are.
+  struct Level {
+    std::uint32_t fill, ink;
+    const char* factor;
+  };
+  constexpr Level kLevels[] = {
+      {0xB02828, 0xFFFFFF, ".1"}, {0xD06020, 0xFFFFFF, ".3"}, {0xD0A020, 0x1A1A1A, ".5"},
+      {0xB0B0B8, 0x1A1A1A, "1"},  {0x70C040, 0x1A1A1A, "1.5"}, {0x20A050, 0xFFFFFF, "2.5"},
+  };
+  const int level = momentOf(at.clip).frame - 1;
+  Canvas& c = at.canvas;
+  const double cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = at.w / 2 + 1.5;
+  if (level < 1 || level > 6) {
+    c.ring(cx, cy, r - 1, at.shade(0x506858));
+    return {false, false};
+  }
+  const std::string_view cls = at.clip.className();
+  const int slot = cls.size() > 4 ? cls[4] - '0' : 0;
+  const bool kick = (slot >= 4 && slot <= 7) || slot == 9;
+  const Level& l = kLevels[level - 1];
+  c.disc(cx, cy, r, at.shade(kick ? 0x3C78E0 : 0xE04838));
+  c.disc(cx, cy, r - 1.2, at.shade(l.fill));
+  c.text(l.factor, cx, cy, 6.5, at.shade(l.ink));
+  return {false, false};
+}
+
+namespace {
+
+// An item read-out on its first frame shows that nothing is equipped.
+bool noItem(const Clip& readout) { return momentOf(readout).frame == 1; }
+
+}  // namespace
+
+Painted paintItemIcon(const Paint& at) {
+  if (noItem(at.clip)) at.canvas.text("none", at.x + at.w / 2, at.y + at.h / 2, 9, at.shade(0x90A098));
+  return {false, true};
+}
+
+Painted paintItemBar(const Paint& at) {
+  // The growth bar of nothing equipped is no bar at all.
+  const Clip* holder = at.clip.parent();
+  const Clip* icon = holder ? childNamed(*holder, "i") : nullptr;
+  if (icon && noItem(*icon)) return {false, false};
+  at.canvas.box(at.x, at.y, at.w, at.h, at.shade(0x102018));
+  at.canvas.roundFrame(at.x - 1, at.y - 1, at.w + 2, at.h + 2, 2, at.shade(0x508060));
+  return {false, true};
+}
+
 Painted paintScouterMaterials(const Paint& at) {
   const char* const fields[] = {"mt1", "mt2", "mt3"};
   const double step = at.w / 3;

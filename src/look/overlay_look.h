@@ -19,5 +19,11 @@ Painted paintHintBubble(const Paint& at);
 Painted paintScouterWindow(const Paint& at);
 // The scouter's material counts in a row, each beside its material's name.
 Painted paintScouterMaterials(const Paint& at);
+// A weakness icon: the effectiveness of one attack slot as a coloured disc
+// with the factor it multiplies the damage by.
+Painted paintWeaknessIcon(const Paint& at);
+// The equipped item's name, or "none"; its growth bar only under an item.
+Painted paintItemIcon(const Paint& at);
+Painted paintItemBar(const Paint& at);
 
 }  // namespace zuvo::look

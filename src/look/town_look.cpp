@@ -115,12 +115,16 @@ std::string buildingSign(const std::string& label) {
   return name + " Lv " + std::to_string(std::max(1, trailing(label) - 1));
 }
 
+std::uint32_t materialColour(int m) {
+  constexpr std::uint32_t kColours[] = {0x8A6A3A, 0x7A8A9A, 0xC0A030};
+  return kColours[std::clamp(m, 1, 3) - 1];
+}
+
 Painted paintMaterialFind(const Paint& at) {
   // The find's look is one colour for all three; its label tells which it is.
-  constexpr std::uint32_t kColours[] = {0x8A6A3A, 0x7A8A9A, 0xC0A030};
   const int m = std::clamp(trailing(momentOf(at.clip).label), 1, 3);
   Canvas& c = at.canvas;
-  c.roundBox(at.x - 16, at.y, at.w + 32, at.h, 3, at.shade(kColours[m - 1]));
+  c.roundBox(at.x - 16, at.y, at.w + 32, at.h, 3, at.shade(materialColour(m)));
   c.text("Material " + std::to_string(m), at.x + at.w / 2, at.y + at.h / 2, 10,
          at.shade(m == 3 ? 0x1A1A1A : 0xFFFFFF));
   return {false, false};

@@ -4,6 +4,7 @@
 // the helicopter's marker, and the rubble still waiting for the excavators.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "look/painters.h"
@@ -29,6 +30,8 @@ Painted paintStageBadge(const Paint& at);
 Painted paintTownsperson(const Paint& at);
 // A material counter: the material's name over its count.
 Painted paintMaterialCounter(const Paint& at);
+// The colour of material m (1 to 3), as its town counter shows it.
+std::uint32_t materialColour(int m);
 // The dog's find in its talk: the material's colour and name, from the label "mtN".
 Painted paintMaterialFind(const Paint& at);
 // What a built building's sign reads for its label: "Dojo 3" (its frame) reads "Dojo Lv 2".
