@@ -140,7 +140,8 @@ void defineHpPopup(platform::Library& lib) {
   lib.define(icon.build());
 
   clips::definePicture(lib, "a_hph_btn", {Look::Shape::Rect, 0x3080D0, 90, 26, "Recover"});
-  clips::definePicture(lib, "a_hph_bg", {Look::Shape::Frame, 0x203040, 220, 140, "HP recovered"});
+  clips::definePicture(lib, "a_hph_dim", {Look::Shape::Rect, 0x000000, 480, 320, ""});
+  clips::definePicture(lib, "a_hph_bg", clips::solid({Look::Shape::Rect, 0x20283a, 220, 140, "HP recovered"}));
 
   // Without a size of its own, the pop-up's cover spans the whole stage.
   TimelineBuilder popup("a_hph");
@@ -163,10 +164,13 @@ void defineHpPopup(platform::Library& lib) {
     }
   });
   popup.frame(69, clips::removeSelf());
-  popup.child("bg", "a_hph_bg", 1, 69, -110, 20);
-  popup.child("bar_h", "a_hph_bar", 1, 69, -70, 40);
-  popup.child("i_h", "a_hph_i_h", 1, 69, -100, 30);
-  popup.child("btn", "a_hph_btn", 1, 69, -45, 90);
+  // A panel under the status window over the dimmed screen: its title, the
+  // hero's face by the HP bar, then the button.
+  popup.child("dim", "a_hph_dim", 1, 69, -240, 0);
+  popup.child("bg", "a_hph_bg", 1, 69, -110, 44);
+  popup.child("bar_h", "a_hph_bar", 1, 69, -66, 98);
+  popup.child("i_h", "a_hph_i_h", 1, 69, -100, 90);
+  popup.child("btn", "a_hph_btn", 1, 69, -45, 136);
   lib.define(popup.build());
 }
 

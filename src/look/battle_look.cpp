@@ -622,6 +622,28 @@ Painted paintSmashWreck(const Paint& at) {
   return {false, false};
 }
 
+Painted paintSmashBurst(const Paint& at) {
+  // A strike's comic burst: spikes that swell as it plays, its word on top.
+  const Moment m = momentOf(at.clip);
+  const double t = m.label == "st" ? static_cast<double>(m.offset) / std::max(1, m.length - 1) : 1;
+  const double cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = at.w / 2 * (0.7 + 0.4 * t);
+  Canvas& c = at.canvas;
+  c.star(cx, cy, r + 2, r * 0.66, 12, 0.2, at.shade(0xC02820));
+  c.star(cx, cy, r, r * 0.66, 12, 0.2, at.shade(0xFFC020));
+  c.disc(cx, cy, r * 0.62, at.shade(0xFFF0A0));
+  c.text(at.clip.timeline().look.caption + "!", cx, cy, 8.5, at.shade(0xC02020));
+  return {false, false};
+}
+
+Painted paintPickUp(const Paint& at) {
+  // A material won, rising to its counter: a chip of its colour with the amount.
+  Canvas& c = at.canvas;
+  c.roundBox(at.x - 1, at.y - 1, at.w + 2, at.h + 2, 5, at.shade(0x101014));
+  c.roundBox(at.x, at.y, at.w, at.h, 4, lookColour(at));
+  c.roundBox(at.x + 2, at.y + 1.5, at.w - 4, at.h * 0.35, 3, at.shade(0xFFFFFF, 0.25));
+  return {false, true};
+}
+
 Painted paintHaul(const Paint& at) {
   // The materials this smash won, one line each in its material's colour.
   Canvas& c = at.canvas;

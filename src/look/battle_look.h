@@ -35,6 +35,10 @@ Painted paintSkillTier(const Paint& at);
 Painted paintSmashCar(const Paint& at);
 // The car after a smash: the same car dented, its glass broken, smoking.
 Painted paintSmashWreck(const Paint& at);
+// A strike's burst over a zone of the car.
+Painted paintSmashBurst(const Paint& at);
+// A material pick-up rising from the car.
+Painted paintPickUp(const Paint& at);
 // The materials a smash won, each named in its colour.
 Painted paintHaul(const Paint& at);
 // The factory's top-three board under its title.
