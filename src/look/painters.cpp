@@ -86,6 +86,7 @@ constexpr Entry kPainters[] = {
     {"cMC_f2",               false, paintCarpenterPointer},
     {"carpenter_at_work",    false, paintBuildingSign},
     {"c_tyuumonn_short",     false, paintNotice},
+    {"c_tyuumonn_row",       true,  paintCostRow},
     {"town_knockout_note",   false, paintNotice},
     {"excavator_btn",        false, paintExcavator},
     {"excavator_rest",       false, paintParkedExcavator},

@@ -120,6 +120,20 @@ std::uint32_t materialColour(int m) {
   return kColours[std::clamp(m, 1, 3) - 1];
 }
 
+Painted paintCostRow(const Paint& at) {
+  // A line of the carpenter's order, marked with its material's colour at each end.
+  const std::string& caption = at.clip.timeline().look.caption;
+  const std::size_t name = caption.find("Material ");
+  Canvas& c = at.canvas;
+  c.roundBox(at.x, at.y, at.w, at.h, 2, lookColour(at));
+  if (name != std::string::npos && name + 9 < caption.size()) {
+    const Rgba mark = at.shade(materialColour(caption[name + 9] - '0'));
+    c.roundBox(at.x + 2, at.y + 1.5, 10, at.h - 3, 2, mark);
+    c.roundBox(at.x + at.w - 12, at.y + 1.5, 10, at.h - 3, 2, mark);
+  }
+  return {true, true};
+}
+
 Painted paintMaterialFind(const Paint& at) {
   // The find's look is one colour for all three; its label tells which it is.
   const int m = std::clamp(trailing(momentOf(at.clip).label), 1, 3);

@@ -32,6 +32,8 @@ Painted paintTownsperson(const Paint& at);
 Painted paintMaterialCounter(const Paint& at);
 // The colour of material m (1 to 3), as its town counter shows it.
 std::uint32_t materialColour(int m);
+// A line of the carpenter's order ("Material 2: it costs"), in its material's colour.
+Painted paintCostRow(const Paint& at);
 // The dog's find in its talk: the material's colour and name, from the label "mtN".
 Painted paintMaterialFind(const Paint& at);
 // What a built building's sign reads for its label: "Dojo 3" (its frame) reads "Dojo Lv 2".
