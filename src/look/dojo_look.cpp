@@ -56,3 +56,26 @@ Painted paintDojoMaster(const Paint& at) {
 }
 
 }  // namespace zuvo::look
+
+namespace zuvo::look {
+
+Painted paintScrollStamp(const Paint& at) {
+  // A scroll just bought or already learned: the scroll rolled shut between its
+  // rods, a stamp across it saying which (green for learned, red for bought).
+  Canvas& c = at.canvas;
+  const double x = at.x, y = at.y, w = at.w, h = at.h;
+  const bool learned = at.clip.className() == "d_makimono_have";
+  const Rgba paper = at.shade(at.clip.timeline().look.color), rod = at.shade(0x6A4020);
+  c.roundBox(x + 4, y + 6, w - 8, h - 12, 4, lighten(paper, -0.35));
+  c.roundBox(x + 5, y + 7, w - 10, h - 14, 3, paper);
+  for (double ry : {y, y + h - 8}) c.roundBox(x, ry, w, 8, 4, rod);
+  for (int i = 0; i < 4; ++i) c.box(x + 10, y + 22 + i * 12, w - 20, 1.5, lighten(paper, -0.2));
+  const Rgba stamp = at.shade(learned ? 0x2E8A48 : 0xC03428);
+  const double sy = y + h / 2 - 12;
+  c.roundBox(x - 3, sy - 1, w + 6, 26, 5, lighten(stamp, -0.4));
+  c.roundBox(x - 2, sy, w + 4, 24, 4, stamp);
+  c.text(at.clip.timeline().look.caption, x + w / 2, sy + 12, 11, at.shade(0xFFFFFF));
+  return {false, false};
+}
+
+}  // namespace zuvo::look

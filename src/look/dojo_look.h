@@ -14,4 +14,7 @@ void drawMaster(const Paint& at, double x, double y, double w, double h, double 
 // The master in the super-move room on his mat, his name under him.
 Painted paintDojoMaster(const Paint& at);
 
+// A scroll on the dojo's shelf once bought ("Bought!") or learned ("Learned").
+Painted paintScrollStamp(const Paint& at);
+
 }  // namespace zuvo::look
