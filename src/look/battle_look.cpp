@@ -725,3 +725,24 @@ Painted paintTitle(const Paint& at) {
 }
 
 }  // namespace zuvo::look
+
+namespace zuvo::look {
+
+Painted paintMealMark(const Paint& at) {
+  // Beside the face in the food shop: a meal taken ("eat") or a level gained
+  // ("up"); at rest nothing shows.
+  const Moment m = momentOf(at.clip);
+  if (m.label != "eat" && m.label != "up") return {false, false};
+  Canvas& c = at.canvas;
+  const double cx = at.x + at.w / 2, cy = at.y + at.h / 2 - m.offset * 0.6, r = at.w / 2 + 1;
+  if (m.label == "up") {
+    c.star(cx, cy, r + 3, r * 0.55, 5, 0, at.shade(0xF0C030));
+    c.text("Up", cx, cy + 0.5, 6, at.shade(0x3A2008));
+  } else {
+    c.disc(cx, cy, r, at.shade(0x40B060));
+    c.text("+", cx, cy, 9, at.shade(0xFFFFFF));
+  }
+  return {false, false};
+}
+
+}  // namespace zuvo::look

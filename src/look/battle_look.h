@@ -28,6 +28,8 @@ Painted paintStatusIcon(const Paint& at);
 // A status count, red and shaking while its shortage is said.
 Painted paintStatusCount(const Paint& at);
 Painted paintHeroFace(const Paint& at);
+// The food shop's mark beside the hero's face: a meal taken, a level gained.
+Painted paintMealMark(const Paint& at);
 Painted paintProgressHero(const Paint& at);
 Painted paintProgressIcon(const Paint& at);
 Painted paintCommandStroke(const Paint& at);

@@ -190,6 +190,8 @@ constexpr Entry kPainters[] = {
     {"stw_short_jem",  false, paintNotice},
     {"stw_count",   false, paintStatusCount},
     {"stw_i_h",     false, paintHeroFace},
+    {"fu_hero_levelMC_970", false, paintHeroFace},
+    {"fu_hero_iconL", false, paintMealMark},
     {"g1",          false, paintCoin},
     {"hero_clear_title", false, paintTitle},
     {"fight_win_title", false, paintTitle},
