@@ -111,6 +111,8 @@ void closeTapped(Clip& btn) {
 }
 
 void openPopup(Clip& self) {
+  // The town beneath takes no tap while the offer stands: only its own buttons do.
+  clips::coverScreen(self);
   GameRoot* g = gameOf(self);
   if (!g) return;
   g->AdBannerOn();
@@ -247,10 +249,15 @@ void definePopup(platform::Library& lib) {
   video.frames(4).frame(4, sc::seq({call(&GameRoot::netCheck), sc::stop()}));
   lib.define(video.build());
 
+  // A panel under the status window over the dimmed town: the pack, its price, the buttons.
+  clips::definePicture(lib, "refl_dim", {Look::Shape::Rect, 0x000000, 480, 320, ""});
+  clips::definePicture(lib, "refl_bg", clips::solid({Look::Shape::Rect, 0x20283a, 250, 196, "Refill the fuel"}));
   TimelineBuilder popup("refl");
-  popup.child("btnbuy", "btnbuy_fuel", 1, 22, -100, 200)
+  popup.child("dim", "refl_dim", 1, 22, -240, 0)
+      .child("bg", "refl_bg", 1, 22, -125, 44)
+      .child("btnbuy", "btnbuy_fuel", 1, 22, -100, 200)
       .child("btnend", "btnend_fuel", 1, 22, 10, 200)
-      .child("price", "fueljemT_1096", 1, 22, -100, 170)
+      .child("price", "fueljemT_1096", 1, 22, -20, 170)
       .child("fj", "fuel_jem_buy_MC_1090", 1, 22, -60, 100)
       .child("cm", "MC_cm_fuel_1086", 1, 22, -60, 60)
       .child("noweat", "foodMask_nowEat2_1085", 1, 22)

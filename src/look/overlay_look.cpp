@@ -22,6 +22,15 @@ Painted paintDialogPanel(const Paint& at) {
 
 namespace zuvo::look {
 
+Painted paintFuelPrice(const Paint& at) {
+  // The bare number is the refuel's price in gems: say so.
+  const TextField* n = at.clip.findText("jemt");
+  if (n && !n->text.empty()) {
+    at.canvas.text("Refuel: " + n->text + " gems", at.x + at.w / 2, at.y + at.h / 2, 11, at.shade(0xFFFFFF));
+  }
+  return {false, false};
+}
+
 Painted paintReadout(const Paint& at) {
   Canvas& c = at.canvas;
   const Look& look = at.clip.timeline().look;

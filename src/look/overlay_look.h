@@ -10,6 +10,8 @@ namespace zuvo::look {
 Painted paintDim(const Paint& at);
 // A framed panel; its caption, the question, stands at the top.
 Painted paintDialogPanel(const Paint& at);
+// The fuel offer's price, named with its unit.
+Painted paintFuelPrice(const Paint& at);
 // A flat plate with its caption small at the top, over the gauge its children draw.
 Painted paintReadout(const Paint& at);
 // A speech bubble whose tail points up at what it speaks of.

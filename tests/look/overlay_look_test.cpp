@@ -63,14 +63,14 @@ TEST(QuitDialogLook, ThePanelHidesTheTownBeneathItAndTheRestIsDimmed) {
   EXPECT_LT(brightness(over, corner), brightness(town, corner) * 0.6);
 }
 
-// The fight's two exit questions, and the HP offer after time away, stand as
-// the quit dialog does: a panel below the status window that hides what is
-// under it, the rest of it dimmed.
+// The fight's two exit questions, the HP offer after time away and the fuel
+// offer stand as the quit dialog does: a panel below the status window that
+// hides what is under it, the rest of it dimmed.
 TEST(ExitDialogLook, ThePanelStandsClearOfTheStatusWindowAndHidesTheFight) {
   const struct {
     const char* name;
     void (GameRoot::*open)();
-  } dialogs[] = {{"b_taxi", &GameRoot::add_taxi}, {"b_heri", &GameRoot::add_heri}, {"a_hph", &GameRoot::add_hph}};
+  } dialogs[] = {{"b_taxi", &GameRoot::add_taxi}, {"b_heri", &GameRoot::add_heri}, {"a_hph", &GameRoot::add_hph}, {"refl", &GameRoot::add_fuel}};
   for (const auto& d : dialogs) {
     test::World rg(test::Start::Town);
     GameRoot& g = rg.g();
