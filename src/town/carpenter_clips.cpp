@@ -29,12 +29,13 @@ constexpr double kCarpenterX = 30, kCarpenterY = 226;
 // The carpenter's signs stand above the townspeople and right of the home's Enter button.
 constexpr double kSignX = kCarpenterX + 100, kSignY = kCarpenterY - 28;
 // The talk sits under the material menu, beside the carpenter.
-constexpr double kTalkX = 76, kTalkY = 82, kTalkW = 340, kTalkH = 146;
+constexpr double kTalkX = kCarpenterTalkX, kTalkY = kCarpenterTalkY, kTalkW = 340, kTalkH = 146;
 constexpr double kPanelX = kTalkX + 230, kPanelY = kTalkY + 32;
 constexpr double kBuildX = kTalkX + 50, kCloseX = kTalkX + 180, kButtonY = kTalkY + kTalkH - 32;
 // A talk with no order panel needs room for its line and buttons alone; it
-// keeps its foot beside the carpenter.
-constexpr double kShortTalkH = 66, kShortTalkY = kTalkY + kTalkH - kShortTalkH;
+// keeps its foot beside the carpenter (the first talks, before any upgrade
+// carpenter stands above them).
+constexpr double kShortTalkH = 66, kShortTalkY = 228 - kShortTalkH;
 
 // ---- The dialogs' shared frames -------------------------------------------------------------
 

@@ -23,6 +23,9 @@ platform::Script placeUpgradeSigns();
 // The material menu mtl, and the food shop's stamina pop-up staminaD.
 void defineMaterialMenu(platform::Library& lib);
 void defineFoodCounterClips(platform::Library& lib);
+// Where every carpenter's talk stands: under the material menu and below the
+// upgrade carpenters' feet, so neither covers the other's line or taps.
+inline constexpr double kCarpenterTalkX = 76, kCarpenterTalkY = 98;
 // The three materials' colours, wherever their counts show.
 inline constexpr std::uint32_t kMaterialColours[3] = {0x8a6a3a, 0x7a8a9a, 0xc0a030};
 // The balloon fuki with its talks and the townspeople; the dog; the mixer

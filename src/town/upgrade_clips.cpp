@@ -23,7 +23,7 @@ using clips::call;
 using clips::withGame;
 
 // The talk and its panel stand where the main carpenter's do.
-constexpr double kTalkX = 76, kTalkY = 82, kTalkW = 340;
+constexpr double kTalkX = kCarpenterTalkX, kTalkY = kCarpenterTalkY, kTalkW = 340;
 constexpr double kPanelX = kTalkX + 230, kPanelY = kTalkY + 32;
 constexpr double kOrderX = kTalkX + 50, kCloseX = kTalkX + 180, kButtonY = kTalkY + 146 - 32;
 

@@ -8,8 +8,8 @@
 namespace zuvo {
 
 // Each upgrade carpenter stands at his building's right edge, clear of its sign
-// ("Food shop Lv 11" is the widest) and above its way in; his middle stays
-// above the carpenters' talks, which lie over his feet.
+// ("Food shop Lv 11" is the widest) and above its way in; the carpenters'
+// talks stand just below his feet.
 constexpr double kBesideSign = 102, kAboveTalks = 64;
 
 const std::vector<Upgrade>& upgrades() {

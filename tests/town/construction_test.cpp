@@ -458,6 +458,34 @@ TEST(Construction, TheWrecksHintAndBadgeStandClearOfTheTownsButtons) {
   }
 }
 
+// An upgrade carpenter's talk lies below every upgrade carpenter, so none of
+// them stands over its line or takes a tap meant for it.
+TEST(Construction, AnUpgradeTalkLiesClearOfEveryUpgradeCarpenter) {
+  World rg(Start::Town, test::seeded({{"s_h_shopL", 2}, {"s_f_shopL", 2}, {"s_d_shopL", 2}, {"s_l_shopL", 2},
+                                      {"s_p_car", 8}, {"s_p_taxi", 1},
+                                      {"s_fStamina", platform::StoreValue(std::vector<std::int32_t>(10, 1))},
+                                      {"s_laboProduct", platform::StoreValue(std::vector<std::int32_t>(21, 1))},
+                                      {"s_allP", platform::StoreValue(std::vector<std::int32_t>(16, 1))},
+                                      {"s_allK", platform::StoreValue(std::vector<std::int32_t>(16, 1))}}));
+  const char* signs[] = {"ct_d", "ct_l", "ct_f"};
+  for (const char* sign : signs) {
+    ClipRef dialog = rg.g().stage_t.find(std::string(sign) + ".ct.ct");
+    ASSERT_TRUE(dialog) << sign;
+    ASSERT_TRUE(rg.stage.tap(*dialog.child("btn1").child("btn").get())) << sign;
+    rg.ticks(25);
+    ClipRef talk = dialog.child("talk");
+    ASSERT_TRUE(talk) << sign;
+    for (const char* other : signs) {
+      if (other == sign) continue;
+      ClipRef figure = rg.g().stage_t.find(std::string(other) + ".ct.ct.btn1.btn");
+      ASSERT_TRUE(figure) << other;
+      EXPECT_FALSE(boxOf(talk).meets(boxOf(figure))) << other << " stands over the talk of " << sign;
+    }
+    ASSERT_TRUE(rg.stage.tap(*dialog.find("close.btn").get())) << sign;
+    rg.ticks(25);
+  }
+}
+
 }  // namespace
 }  // namespace zuvo
 
