@@ -724,9 +724,6 @@ Painted paintTitle(const Paint& at) {
   return {false, true};
 }
 
-}  // namespace zuvo::look
-
-namespace zuvo::look {
 
 Painted paintMealMark(const Paint& at) {
   // Beside the face in the food shop: a meal taken ("eat") or a level gained

@@ -55,9 +55,6 @@ Painted paintDojoMaster(const Paint& at) {
   return {false, false};
 }
 
-}  // namespace zuvo::look
-
-namespace zuvo::look {
 
 Painted paintScrollStamp(const Paint& at) {
   // A scroll just bought or already learned: the scroll rolled shut between its

@@ -18,9 +18,6 @@ Painted paintDialogPanel(const Paint& at) {
   return {false, true};
 }
 
-}  // namespace zuvo::look
-
-namespace zuvo::look {
 
 Painted paintFuelPrice(const Paint& at) {
   // The bare number is the refuel's price in gems: say so.
@@ -51,9 +48,6 @@ Painted paintHintBubble(const Paint& at) {
   return {true, true};
 }
 
-}  // namespace zuvo::look
-
-namespace zuvo::look {
 
 Painted paintScouterWindow(const Paint& at) {
   Canvas& c = at.canvas;

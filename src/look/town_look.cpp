@@ -414,9 +414,6 @@ Painted paintStageBadge(const Paint& at) {
   return {true, true};
 }
 
-}  // namespace zuvo::look
-
-namespace zuvo::look {
 
 Painted paintTownsperson(const Paint& at) {
   // A small standing figure with its name on a tag beneath: the names are
@@ -453,9 +450,6 @@ void nameTag(const Paint& at, const std::string& name, double cx, double top) {
   at.canvas.text(name, cx, top + 5, 7.5, at.shade(0xF4F0E0));
 }
 
-}  // namespace zuvo::look
-
-namespace zuvo::look {
 
 Painted paintOpeningHero(const Paint& at) {
   // The opening's hero leaps twice, once for each of its jump sounds.
@@ -468,9 +462,6 @@ Painted paintOpeningHero(const Paint& at) {
   return {false, false};
 }
 
-}  // namespace zuvo::look
-
-namespace zuvo::look {
 
 Painted paintOpeningCoins(const Paint& at) {
   Canvas& c = at.canvas;
@@ -531,9 +522,6 @@ Painted paintOpeningBackdrop(const Paint& at) {
   return {false, false};
 }
 
-}  // namespace zuvo::look
-
-namespace zuvo::look {
 
 Painted paintTownDog(const Paint& at) {
   // The town's dog: lying asleep, standing awake (its button), or rolling off
@@ -551,9 +539,6 @@ Painted paintTownDog(const Paint& at) {
   return {false, false};
 }
 
-}  // namespace zuvo::look
-
-namespace zuvo::look {
 
 Painted paintVolumeListener(const Paint& at) {
   // The volume figures' listener: notes over the head, one a step (none and

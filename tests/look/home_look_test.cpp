@@ -56,7 +56,7 @@ TEST_F(HomeLook, TheTelevisionDrawsItsProgrammesOnItsGlassAlone) {
 }
 
 TEST_F(HomeLook, AMovieDrawsItsScenesInsideItsPicture) {
-  constexpr double x = 40, y = 50, w = 400, h = 220;
+  constexpr double x = 40, y = 50, w = 400;  // the picture is 220 high
   for (const char* movie : {"dvd_movie1_1006", "dvd_movie2_1013", "dvd_movie3_1015"}) {
     ClipRef m = stage_.spawn(movie, *stage_.root(), x, y);
     ASSERT_TRUE(m) << movie;
